@@ -1,0 +1,98 @@
+#include "data/dateizugriff.h"
+
+#include "data/standardfehler.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Lesedatei::Lesedatei(const QString& pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    // Non-blocking, so that a named pipe chosen by mistake cannot hang the program.
+    m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0)
+        throw Standardfehler::Aus_Fehlernummer(errno);
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int nummer = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        ::close(m_fd);
+        throw Standardfehler::Aus_Fehlernummer(nummer);
+    }
+}
+
+Lesedatei::~Lesedatei()
+{
+    ::close(m_fd);
+}
+
+qsizetype Lesedatei::Lesen_in(char* ziel, qsizetype anzahl)
+{
+    qsizetype gelesen = 0;
+    while (gelesen < anzahl) {
+        const ssize_t n = ::read(m_fd, ziel + gelesen, size_t(anzahl - gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw Standardfehler::Aus_Fehlernummer(errno);
+        if (n == 0)
+            break;
+        gelesen += n;
+    }
+    return gelesen;
+}
+
+QByteArray Lesedatei::Lesen(qsizetype anzahl)
+{
+    QByteArray puffer(anzahl, Qt::Uninitialized);
+    if (Lesen_in(puffer.data(), anzahl) < anzahl)
+        throw Standardfehler::Dateiende();
+    return puffer;
+}
+
+QByteArray Lesedatei::Rest_lesen(qsizetype hoechstens)
+{
+    QByteArray puffer(hoechstens, Qt::Uninitialized);
+    puffer.truncate(Lesen_in(puffer.data(), hoechstens));
+    return puffer;
+}
+
+namespace {
+
+Standardfehler Schreibfehler(const QString& pfad, int nummer)
+{
+    if (nummer != 0)
+        return Standardfehler::Aus_Fehlernummer(nummer);
+    // QSaveFile refuses an existing write-protected file without a system call.
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isWritable())
+        return Standardfehler::Aus_Fehlernummer(EACCES);
+    if (!info.dir().exists())
+        return Standardfehler::Aus_Fehlernummer(ENOENT);
+    return Standardfehler::Aus_Fehlernummer(EIO);
+}
+
+} // namespace
+
+void Datei_schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QSaveFile datei(pfad);
+    errno = 0;
+    if (!datei.open(QIODevice::WriteOnly))
+        throw Schreibfehler(pfad, errno);
+    errno = 0;
+    if (datei.write(inhalt) != inhalt.size()) {
+        const int nummer = errno;
+        datei.cancelWriting();
+        throw Schreibfehler(pfad, nummer);
+    }
+    errno = 0;
+    if (!datei.commit())
+        throw Schreibfehler(pfad, errno);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A file opened for reading only, so that write-protected files and files on
+// read-only media can be read. Errors throw Standardfehler.
+class Lesedatei {
+public:
+    explicit Lesedatei(const QString& pfad);
+    ~Lesedatei();
+    Lesedatei(const Lesedatei&) = delete;
+    Lesedatei& operator=(const Lesedatei&) = delete;
+
+    // Exactly `anzahl` bytes from the current position; fewer left in the
+    // file throw Dateiende.
+    QByteArray Lesen(qsizetype anzahl);
+    // Whatever is left, at most `hoechstens` bytes.
+    QByteArray Rest_lesen(qsizetype hoechstens);
+
+private:
+    qsizetype Lesen_in(char* ziel, qsizetype anzahl);
+    int m_fd;
+};
+
+// Replaces the file's content as a whole: a failed or interrupted write leaves
+// the old file as it was. Errors throw Standardfehler.
+void Datei_schreiben(const QString& pfad, const QByteArray& inhalt);

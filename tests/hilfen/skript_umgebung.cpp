@@ -1,0 +1,81 @@
+#include "skript_umgebung.h"
+
+QStringList Skript_Umgebung::Meldungstexte() const
+{
+    QStringList texte;
+    for (const Meldung_gezeigt& m : Meldungen)
+        texte << m.text;
+    return texte;
+}
+
+Umgebung::Antwort Skript_Umgebung::Meldung(QWidget*, Symbol symbol, const QString& text, Knoepfe knoepfe)
+{
+    Meldungen.append({symbol, text, knoepfe});
+    if (knoepfe == Knoepfe::Ok)
+        return Antwort::Ok;
+    if (Antworten.isEmpty()) {
+        Unerwartet << QStringLiteral("Frage ohne Antwort: ") + text;
+        return Antwort::Nein;
+    }
+    return Antworten.dequeue();
+}
+
+QString Skript_Umgebung::Datei_waehlen(Dateidialog& dialog)
+{
+    if (Dateinamen.isEmpty()) {
+        Unerwartet << QStringLiteral("Dateidialog ohne Dateinamen");
+        return {};
+    }
+    const QString name = Dateinamen.dequeue();
+    if (!name.isEmpty())
+        dialog.Dateiname = name;
+    return name;
+}
+
+QString Skript_Umgebung::Datei_oeffnen(QWidget*, Dateidialog& dialog)
+{
+    Oeffnen_Dialoge.append(dialog);
+    return Datei_waehlen(dialog);
+}
+
+QString Skript_Umgebung::Datei_speichern(QWidget*, Dateidialog& dialog)
+{
+    Speichern_Dialoge.append(dialog);
+    return Datei_waehlen(dialog);
+}
+
+std::optional<QColor> Skript_Umgebung::Farbe_waehlen(QWidget*, const QColor& anfang)
+{
+    Farbdialog_Anfang.append(anfang);
+    if (Farben.isEmpty()) {
+        Unerwartet << QStringLiteral("Farbdialog ohne Farbe");
+        return std::nullopt;
+    }
+    return Farben.dequeue();
+}
+
+bool Skript_Umgebung::Drucker_waehlen(QWidget*, QPrinter&)
+{
+    if (Druckerwahl.isEmpty()) {
+        Unerwartet << QStringLiteral("Druckdialog ohne Antwort");
+        return false;
+    }
+    return Druckerwahl.dequeue();
+}
+
+int Skript_Umgebung::Modal_zeigen(QDialog& fenster)
+{
+    Modale_Fenster << fenster.objectName();
+    fenster.setResult(QDialog::Rejected);
+    // Shown without a modal loop of its own: the script is the user.
+    fenster.show();
+    if (Fensterschritte.isEmpty())
+        Unerwartet << QStringLiteral("Fenster ohne Schritt: ") + fenster.objectName();
+    else
+        Fensterschritte.dequeue()(fenster);
+    if (fenster.isVisible()) {
+        Unerwartet << QStringLiteral("Fenster blieb offen: ") + fenster.objectName();
+        fenster.hide();
+    }
+    return fenster.result();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/umgebung.h"
+
+#include <QDialog>
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <functional>
+
+// The seam for tests: records every message box, dialog and modal window the
+// program shows and answers each from a script. Nothing waits on the user.
+// Whatever the script did not foresee is noted in `Unerwartet`, and answered
+// with "No", "Cancel" or by closing the window.
+class Skript_Umgebung : public Umgebung {
+public:
+    struct Meldung_gezeigt {
+        Symbol symbol;
+        QString text;
+        Knoepfe knoepfe;
+    };
+    // Acts on a modal window as a user would: fills in its controls, presses
+    // its buttons. The window counts as closed when it is hidden afterwards.
+    using Fensterschritt = std::function<void(QDialog&)>;
+
+    // The script.
+    QQueue<Antwort> Antworten;
+    QQueue<QString> Dateinamen; // an empty name cancels the dialog
+    QQueue<std::optional<QColor>> Farben;
+    QQueue<bool> Druckerwahl;
+    QQueue<Fensterschritt> Fensterschritte;
+    QDateTime Zeit = QDateTime(QDate(2026, 12, 17), QTime(9, 30, 5));
+    quint64 Saat = 1;
+    int Breite = 800;
+    double Ppi = 96;
+
+    // What was shown.
+    QList<Meldung_gezeigt> Meldungen;
+    QList<Dateidialog> Oeffnen_Dialoge;
+    QList<Dateidialog> Speichern_Dialoge;
+    QList<QColor> Farbdialog_Anfang;
+    QStringList Modale_Fenster; // object names, in order
+    QStringList Unerwartet;
+
+    // The texts of the message boxes shown so far.
+    QStringList Meldungstexte() const;
+
+    Antwort Meldung(QWidget* eltern, Symbol symbol, const QString& text, Knoepfe knoepfe) override;
+    QString Datei_oeffnen(QWidget* eltern, Dateidialog& dialog) override;
+    QString Datei_speichern(QWidget* eltern, Dateidialog& dialog) override;
+    std::optional<QColor> Farbe_waehlen(QWidget* eltern, const QColor& anfang) override;
+    bool Drucker_waehlen(QWidget* eltern, QPrinter& drucker) override;
+    int Modal_zeigen(QDialog& fenster) override;
+    QDateTime Jetzt() override { return Zeit; }
+    quint64 Zufallssaat() override { return Saat++; }
+    int Bildschirmbreite() override { return Breite; }
+    double Pixel_pro_Zoll() override { return Ppi; }
+
+private:
+    QString Datei_waehlen(Dateidialog& dialog);
+};

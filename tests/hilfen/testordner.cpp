@@ -1,0 +1,59 @@
+#include "testordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+Testordner::Testordner() : m_vorher(QDir::currentPath())
+{
+    // Readable for the ordinary user of Als_gewoehnlicher_Nutzer too.
+    ::chmod(QFile::encodeName(m_ordner.path()).constData(), 0755);
+    QDir::setCurrent(m_ordner.path());
+}
+
+Testordner::~Testordner()
+{
+    QDir::setCurrent(m_vorher);
+}
+
+QString Testordner::Pfad(const QString& name) const
+{
+    return m_ordner.filePath(name);
+}
+
+void Testordner::Schreiben(const QString& name, const QByteArray& inhalt) const
+{
+    QFile datei(Pfad(name));
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
+        qFatal("Testdatei %s nicht geschrieben", qPrintable(name));
+}
+
+QByteArray Testordner::Lesen(const QString& name) const
+{
+    QFile datei(Pfad(name));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    return datei.readAll();
+}
+
+namespace {
+constexpr uid_t Niemand = 65534;
+}
+
+Als_gewoehnlicher_Nutzer::Als_gewoehnlicher_Nutzer()
+{
+    if (::geteuid() == 0) {
+        if (::setegid(Niemand) != 0 || ::seteuid(Niemand) != 0)
+            qFatal("Wechsel zum gewöhnlichen Nutzer misslungen");
+        m_gewechselt = true;
+    }
+}
+
+Als_gewoehnlicher_Nutzer::~Als_gewoehnlicher_Nutzer()
+{
+    if (m_gewechselt && (::seteuid(0) != 0 || ::setegid(0) != 0))
+        qFatal("Rückkehr zu root misslungen");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh folder for one test's files, which is also the working folder while
+// it lives, as the program reads and writes its own files there.
+class Testordner {
+public:
+    Testordner();
+    ~Testordner();
+    QString Pfad(const QString& name) const;
+    void Schreiben(const QString& name, const QByteArray& inhalt) const;
+    QByteArray Lesen(const QString& name) const;
+
+private:
+    QTemporaryDir m_ordner;
+    QString m_vorher;
+};
+
+// While it lives, file access is checked as for an ordinary user, also when
+// the tests run as root (who may read and write every file).
+class Als_gewoehnlicher_Nutzer {
+public:
+    Als_gewoehnlicher_Nutzer();
+    ~Als_gewoehnlicher_Nutzer();
+    Als_gewoehnlicher_Nutzer(const Als_gewoehnlicher_Nutzer&) = delete;
+    Als_gewoehnlicher_Nutzer& operator=(const Als_gewoehnlicher_Nutzer&) = delete;
+
+private:
+    bool m_gewechselt = false;
+};
