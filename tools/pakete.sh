@@ -3,7 +3,6 @@
 TESSARO_PAKETE=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  qt6-gtk-platformtheme
   fonts-liberation
 )
 

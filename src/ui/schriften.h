@@ -7,3 +7,6 @@
 // of Arial and comes with the program's packages, so text keeps its designed
 // size and never falls back to a random font.
 QFont Schrift(int pixelhoehe, bool fett);
+
+// A window's own font, given in points.
+QFont Fensterschrift(int punktgroesse);

@@ -1,0 +1,535 @@
+#include "game/tform1.h"
+
+#include "app/programm.h"
+#include "game/spielregeln.h"
+#include "ui/benutzeraktion.h"
+#include "ui/fensterbau.h"
+#include "ui/runden.h"
+#include "ui/schriften.h"
+#include "ui/skalierung.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const QColor Teal(0, 128, 128);
+const QColor Rot(255, 0, 0);
+const QColor Gruen(0, 128, 0);
+const QColor Gelb(255, 255, 0);
+const QColor Standard_Hintergrund(100, 100, 150);
+
+const QString Hinweis_Kontrolle = QStringLiteral(
+    "Das Kästchen zeigt die Antwort. Bei rotem Balken ist Ihre Entscheidung falsch, bei grünem richtig.");
+
+QString Nummeriert(const char* name, int k)
+{
+    return QString::fromLatin1(name).arg(k);
+}
+
+} // namespace
+
+template <typename Handlung>
+void TForm1::Aktion(Handlung handlung)
+{
+    Benutzeraktion(m_umgebung, this, handlung);
+}
+
+TForm1::TForm1(Programm& programm)
+    : m_programm(programm),
+      m_umgebung(programm.umgebung),
+      m_daten(programm.daten),
+      m_stand(programm.daten.Stand),
+      m_s(Skalierungsfaktor(m_umgebung.Bildschirmbreite(), m_umgebung.Pixel_pro_Zoll()))
+{
+    setObjectName(QStringLiteral("Form1"));
+    m_client = Anlegen<QWidget>(this, QStringLiteral("Clientbereich"));
+    setCentralWidget(m_client);
+    m_client->installEventFilter(this);
+    Steuerelemente_anlegen();
+    Menue_anlegen();
+    resize(Skaliert(798, m_s), Skaliert(566, m_s));
+
+    // The creation step proper.
+    const QFont schrift = Fensterschrift(Schriftgroesse(m_umgebung.Bildschirmbreite()));
+    setFont(schrift);
+
+    m_stand.Wahl_ausgewertet = true;
+    m_stand.Punkte = 0;
+    m_stand.Spielername = QStringLiteral("Wer ist da ?");
+    Balken_setzen(0);
+    Balken_an = true;
+    Hintergrund_setzen(m_client, Standard_Hintergrund);
+    for (QCheckBox* box : Check_Wahl)
+        Hintergrund_setzen(box, Hintergrund(Panel_rechts));
+
+    QList<QWidget*> mit_Fensterschrift = {But_Aufgaben_stellen, But_Wahl_abgeschlossen, Panel_Frage,
+                                          Label_Kontrolle, Label_Wahl, But_Datenbearbeitung, But_Stopp,
+                                          Panel_Wertung};
+    for (QLabel* panel : Panel_Antwort)
+        mit_Fensterschrift << panel;
+    for (QWidget* element : mit_Fensterschrift) {
+        QFont eigene = element->font();
+        eigene.setPointSize(schrift.pointSize());
+        element->setFont(eigene);
+    }
+
+    Label_Kontrolle->setText(QStringLiteral("Kon-\ntrolle"));
+    Label_Kontrolle->adjustSize();
+    Label_Kontrolle->move(Runden((Panel_links->width() - Label_Kontrolle->width()) / 2.0), Label_Kontrolle->y());
+
+    Beispielsatz_laden(m_daten.Satz);
+}
+
+void TForm1::Steuerelemente_anlegen()
+{
+    const QFont knopfschrift = Schrift(Skaliert(11, m_s), true);
+    const QFont systemschrift = Schrift(Skaliert(11, m_s), true);
+
+    Image1 = Anlegen<QLabel>(m_client, QStringLiteral("Image1"));
+
+    Panel_oben = Panel_anlegen(m_client, QStringLiteral("Panel_oben"));
+    Platzieren(Panel_oben, m_s, 0, 0, 790, 41);
+    auto flacher_Knopf = [&](const QString& name, const QString& text) {
+        auto* knopf = Anlegen<QToolButton>(Panel_oben, name);
+        knopf->setText(text);
+        knopf->setAutoRaise(true);
+        knopf->setFocusPolicy(Qt::NoFocus);
+        knopf->setFont(knopfschrift);
+        Textfarbe_setzen(knopf, Rot);
+        return knopf;
+    };
+    But_Aufgaben_stellen = flacher_Knopf(QStringLiteral("But_Aufgaben_stellen"), Startknopf_Text(1));
+    Platzieren(But_Aufgaben_stellen, m_s, 31, 5, 178, 28);
+    But_Wahl_abgeschlossen = flacher_Knopf(QStringLiteral("But_Wahl_abgeschlossen"),
+                                           QStringLiteral("&Wahl zur aktuellen Aufgabe abschließen"));
+    Platzieren(But_Wahl_abgeschlossen, m_s, 245, 5, 348, 28);
+    But_Datenbearbeitung = Anlegen<QPushButton>(Panel_oben, QStringLiteral("But_Datenbearbeitung"));
+    But_Datenbearbeitung->setText(QStringLiteral("Aufgaben&bearbeitung"));
+    But_Datenbearbeitung->setToolTip(QStringLiteral("Erstellen neuer Aufgaben, Bearbeiten alter Aufgaben"));
+    But_Datenbearbeitung->setFont(knopfschrift);
+    Platzieren(But_Datenbearbeitung, m_s, 632, 5, 137, 28);
+
+    Panel_links = Panel_anlegen(m_client, QStringLiteral("Panel_links"));
+    Platzieren(Panel_links, m_s, 0, 41, 60, 417);
+    Label_Kontrolle = Anlegen<QLabel>(Panel_links, QStringLiteral("Label_Kontrolle"));
+    Label_Kontrolle->setText(QStringLiteral("Kon-"));
+    Label_Kontrolle->setToolTip(Hinweis_Kontrolle);
+    Label_Kontrolle->setFont(knopfschrift);
+    Textfarbe_setzen(Label_Kontrolle, Rot);
+    Platzieren(Label_Kontrolle, m_s, 13, 72, 27, 13);
+    Label_Kontrolle->hide();
+    const int balken_oben[] = {128, 208, 288, 360};
+    const int kasten_oben[] = {128, 208, 296, 368};
+    for (int k = 1; k <= 4; ++k) {
+        QLabel* balken = Anlegen<QLabel>(Panel_links, Nummeriert("Label%1", k));
+        Platzieren(balken, m_s, 0, balken_oben[k - 1], 3, 13);
+        Label_Balken[k - 1] = balken;
+        auto* kontrolle = Anlegen<QCheckBox>(Panel_links, Nummeriert("Check_Antwort_%1_K", k));
+        kontrolle->setEnabled(false);
+        kontrolle->setToolTip(Hinweis_Kontrolle);
+        kontrolle->hide();
+        Platzieren(kontrolle, m_s, 20, kasten_oben[k - 1], 17, 17);
+        Check_Kontrolle[k - 1] = kontrolle;
+    }
+
+    Panel_rechts = Panel_anlegen(m_client, QStringLiteral("Panel_rechts"));
+    Platzieren(Panel_rechts, m_s, 730, 41, 60, 417);
+    Label_Wahl = Anlegen<QLabel>(Panel_rechts, QStringLiteral("Label_Wahl"));
+    Label_Wahl->setText(QStringLiteral("Wahl"));
+    Label_Wahl->setToolTip(QStringLiteral("Wenn Sie das Aussagenende für wahr halten, erzeugen Sie bitte durch "
+                                          "einen Klick in das Kästchen einen Haken!"));
+    Label_Wahl->setFont(knopfschrift);
+    Textfarbe_setzen(Label_Wahl, Rot);
+    Platzieren(Label_Wahl, m_s, 14, 80, 30, 13);
+    for (int k = 1; k <= 4; ++k) {
+        auto* wahl = Anlegen<QCheckBox>(Panel_rechts, Nummeriert("Check_Antwort_%1", k));
+        wahl->setEnabled(false);
+        Platzieren(wahl, m_s, 22, kasten_oben[k - 1], 17, 17);
+        Check_Wahl[k - 1] = wahl;
+    }
+
+    Panel_Frage = Panel_anlegen(m_client, QStringLiteral("Panel_Frage"));
+    Panel_Frage->setText(QStringLiteral("Aussagenanfang"));
+    Panel_Frage->setFont(knopfschrift);
+    Panel_Frage->setEnabled(false);
+    Platzieren(Panel_Frage, m_s, 78, 86, 640, 24);
+    const int antwort_oben[] = {166, 246, 326, 406};
+    for (int k = 1; k <= 4; ++k) {
+        QLabel* panel = Panel_anlegen(m_client, Nummeriert("Panel_Antwort_%1", k));
+        panel->setText(Nummeriert("Aussagenende %1", k));
+        panel->setFont(knopfschrift);
+        Hintergrund_setzen(panel, Teal);
+        Textfarbe_setzen(panel, Gelb);
+        panel->setEnabled(false);
+        Platzieren(panel, m_s, 64, antwort_oben[k - 1], 665, 24);
+        Panel_Antwort[k - 1] = panel;
+    }
+
+    Panel_Wertungsanzeige = Anlegen<QLabel>(m_client, QStringLiteral("Panel_Wertungsanzeige"));
+    Panel_Wertungsanzeige->setToolTip(
+        QStringLiteral("Anzeige des Prozentsatzses der erreichten von den möglichen Punkten"));
+    Hintergrund_setzen(Panel_Wertungsanzeige, Rot);
+    Platzieren(Panel_Wertungsanzeige, m_s, 0, 41, 319, 13);
+
+    Panel_unten = Panel_anlegen(m_client, QStringLiteral("Panel_unten"));
+    Panel_unten->setFont(systemschrift);
+    Textfarbe_setzen(Panel_unten, Rot);
+    Platzieren(Panel_unten, m_s, 0, 458, 790, 54);
+    Panel_Wertung = Panel_anlegen(Panel_unten, QStringLiteral("Panel_Wertung"), QFrame::Sunken);
+    Panel_Wertung->setToolTip(QStringLiteral("Anzeige der erreichten Punkte"));
+    Panel_Wertung->setFont(systemschrift);
+    Textfarbe_setzen(Panel_Wertung, Gruen);
+    Platzieren(Panel_Wertung, m_s, 31, 10, 514, 36);
+    But_Stopp = Anlegen<QPushButton>(Panel_unten, QStringLiteral("But_Stopp"));
+    But_Stopp->setText(QStringLiteral("Stopp"));
+    But_Stopp->setToolTip(QStringLiteral("das Spiel abbrechen"));
+    But_Stopp->setFont(systemschrift);
+    Textfarbe_setzen(But_Stopp, Rot);
+    But_Stopp->setEnabled(false);
+    Platzieren(But_Stopp, m_s, 655, 10, 115, 36);
+
+    connect(But_Aufgaben_stellen, &QToolButton::clicked, this, [this] { Aktion([this] { But_Aufgaben_stellenClick(); }); });
+    connect(But_Wahl_abgeschlossen, &QToolButton::clicked, this,
+            [this] { Aktion([this] { But_Wahl_abgeschlossenClick(); }); });
+    connect(But_Stopp, &QPushButton::clicked, this, [this] { Aktion([this] { Spiel_abbrechen(); }); });
+}
+
+void TForm1::Menue_anlegen()
+{
+    QMenuBar* leiste = menuBar();
+    auto eintrag = [this](QWidget* menue, const QString& name, const QString& text) {
+        auto* aktion = new QAction(text, this);
+        aktion->setObjectName(name);
+        menue->addAction(aktion);
+        return aktion;
+    };
+    auto untermenue = [](QWidget* eltern, QMenu* menue, const QString& name) {
+        menue->setObjectName(name);
+        eltern->addAction(menue->menuAction());
+        return menue;
+    };
+
+    QMenu* datei = untermenue(leiste, new QMenu(QStringLiteral("&Datei"), this), QStringLiteral("Datei1"));
+    DatensatzDateiffnen1 = eintrag(datei, QStringLiteral("DatensatzDateiffnen1"), QStringLiteral("Datensatz-Datei ö&ffnen"));
+    datei->addSeparator();
+    QAction* namen = eintrag(datei, QStringLiteral("Namenndern1"), QStringLiteral("&Namen ändern"));
+    datei->addSeparator();
+    QAction* beenden = eintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
+
+    LetztesEinzelErgebnis1 = eintrag(leiste, QStringLiteral("LetztesEinzelErgebnis1"),
+                                     QStringLiteral("   &Einzel-Ergebnisse sehen/ drucken"));
+    eintrag(leiste, QStringLiteral("Gesamtergebnissesehendrucken1"), QStringLiteral("   &Gesamt-Ergebnisse sehen/ drucken"));
+
+    QMenu* einstellungen =
+        untermenue(leiste, new QMenu(QStringLiteral("Ein&stellungen"), this), QStringLiteral("Einstellungen1"));
+    rotBalken = eintrag(einstellungen, QStringLiteral("rotBalken"), QStringLiteral("roten Balken zur Punkteanzeige aus"));
+    QMenu* farbe = untermenue(einstellungen, new QMenu(QStringLiteral("Hintergrundfarbe einstellen"), this),
+                              QStringLiteral("Hintergrundfarbeeinstellen1"));
+    QAction* standard = eintrag(farbe, QStringLiteral("Voreinstellungdefault1"), QStringLiteral("Voreinstellung (default)"));
+    QAction* waehlen = eintrag(farbe, QStringLiteral("Hintergrundfarbewhlen1"), QStringLiteral("Hintergrundfarbe wählen"));
+
+    QMenu* info = untermenue(leiste, new QMenu(QStringLiteral("   &Info"), this), QStringLiteral("Info1"));
+    eintrag(info, QStringLiteral("Info2"), QStringLiteral("&Info"));
+    QAction* hilfe = eintrag(leiste, QStringLiteral("Hilfe1"), QStringLiteral("Hilfe"));
+
+    connect(DatensatzDateiffnen1, &QAction::triggered, this, [this] { Aktion([this] { DatensatzDateiffnen1Click(); }); });
+    connect(namen, &QAction::triggered, this, [this] { Aktion([this] { Namen_erfragen(); }); });
+    connect(beenden, &QAction::triggered, this, &QWidget::close);
+    connect(rotBalken, &QAction::triggered, this, [this] { rotBalkenClick(); });
+    connect(standard, &QAction::triggered, this, [this] { Hintergrund_setzen(m_client, Standard_Hintergrund); });
+    connect(waehlen, &QAction::triggered, this, [this] { Hintergrundfarbewhlen1Click(); });
+    connect(hilfe, &QAction::triggered, this, [this] { Hilfe1Click(); });
+}
+
+void TForm1::changeEvent(QEvent* ereignis)
+{
+    QMainWindow::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::ActivationChange && isActiveWindow() && !m_aktiviert)
+        Erste_Aktivierung();
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_client && ereignis->type() == QEvent::Resize) {
+        Ausrichten();
+        // Once laid out, the rows follow every later change of the window's size.
+        if (m_aktiviert)
+            Zeilen_anordnen();
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TForm1::Ausrichten()
+{
+    const int b = m_client->width();
+    const int h = m_client->height();
+    const int oben = Panel_oben->height();
+    const int unten = Panel_unten->height();
+    Panel_oben->setGeometry(0, 0, b, oben);
+    Panel_unten->setGeometry(0, h - unten, b, unten);
+    Panel_links->setGeometry(0, oben, Panel_links->width(), h - oben - unten);
+    Panel_rechts->setGeometry(b - Panel_rechts->width(), oben, Panel_rechts->width(), h - oben - unten);
+    Image1->setGeometry(Panel_links->width(), oben, b - Panel_links->width() - Panel_rechts->width(),
+                        h - oben - unten);
+}
+
+void TForm1::Erste_Aktivierung()
+{
+    m_aktiviert = true;
+    Zeilen_anordnen();
+    But_Aufgaben_stellen->setText(Startknopf_Text(1));
+    But_Wahl_abgeschlossen->setEnabled(false);
+    m_stand.Anzahl_gestellt = 0;
+    m_stand.Reihenfolge.fill(0);
+}
+
+void TForm1::Zeilen_anordnen()
+{
+    const int oben = Panel_oben->height();
+    const int zeilenhoehe = Panel_Frage->height();
+    const double g = (m_client->height() - Panel_unten->height() - oben - 5.0 * zeilenhoehe) / 6;
+
+    Panel_Frage->move(Panel_Frage->x(), Runden(Panel_oben->y() + oben + g));
+    int vorige = Panel_Frage->y();
+    for (QLabel* panel : Panel_Antwort) {
+        panel->move(panel->x(), Runden(vorige + zeilenhoehe + g));
+        vorige = panel->y();
+    }
+
+    // Taken in window coordinates, although the labels sit in the side columns.
+    const int label_oben = Runden(Panel_Frage->y() + (zeilenhoehe - Label_Wahl->height()) / 2.0);
+    Label_Wahl->move(Label_Wahl->x(), label_oben);
+    Label_Kontrolle->move(Label_Kontrolle->x(), label_oben);
+
+    for (int k = 0; k < 4; ++k) {
+        const QLabel* zeile = Panel_Antwort[k];
+        for (QCheckBox* box : {Check_Kontrolle[k], Check_Wahl[k]})
+            box->move(box->x(), Runden(zeile->y() + (zeile->height() - box->height()) / 2.0) - oben);
+        Label_Balken[k]->setGeometry(0, zeile->y() - oben, Panel_links->width() - 1, zeile->height());
+        Hintergrund_setzen(Label_Balken[k], Hintergrund(Panel_links));
+        Hintergrund_setzen(Check_Kontrolle[k], Hintergrund(Label_Balken[k]));
+    }
+
+    for (QLabel* panel : {Panel_Frage, Panel_Antwort[0], Panel_Antwort[1], Panel_Antwort[2], Panel_Antwort[3]})
+        panel->setGeometry(Panel_links->width(), panel->y(), Image1->width(), panel->height());
+}
+
+int TForm1::Breite_zwischen_Spalten() const
+{
+    return m_client->width() - Panel_links->width() - Panel_rechts->width();
+}
+
+void TForm1::Balken_setzen(int breite)
+{
+    // A bar of no or negative length shows nothing.
+    Panel_Wertungsanzeige->setGeometry(Panel_links->width(), Panel_Wertungsanzeige->y(), std::max(breite, 0),
+                                       Panel_Wertungsanzeige->height());
+}
+
+void TForm1::But_Aufgaben_stellenClick()
+{
+    if (m_stand.Anzahl_gestellt == 0)
+        Namen_erfragen();
+    DatensatzDateiffnen1->setEnabled(false);
+    Aufgabe_ziehen();
+}
+
+void TForm1::But_Wahl_abgeschlossenClick()
+{
+    if (!m_stand.Wahl_ausgewertet) {
+        m_stand.Wahl_ausgewertet = true;
+        Wahl_auswerten();
+    }
+    Loesung_anzeigen();
+}
+
+void TForm1::Aufgabe_ziehen()
+{
+    m_stand.Anzahl_Spiel = Anzahl(m_daten.Satz);
+    if (m_stand.Anzahl_gestellt >= m_stand.Anzahl_Spiel)
+        return;
+    Panel_Frage->setEnabled(true);
+    for (QLabel* panel : Panel_Antwort)
+        panel->setEnabled(true);
+    LetztesEinzelErgebnis1->setEnabled(false);
+    if (m_stand.Anzahl_gestellt == 0) {
+        m_stand.Punkte = 0;
+        But_Stopp->setEnabled(true);
+        m_stand.Punkte_moeglich = 0;
+    }
+
+    const int c = Aufgabe_auslosen(m_stand.Anzahl_Spiel, m_stand, Zufallsgenerator(m_umgebung.Zufallssaat()));
+    m_stand.Wahl_ausgewertet = false;
+    ++m_stand.Anzahl_gestellt;
+    m_stand.Punkte_moeglich += 4;
+    m_stand.Reihenfolge[m_stand.Anzahl_gestellt] = c;
+    m_stand.Aktuelle_Aufgabe = c;
+
+    const Aufgabe& aufgabe = m_daten.Satz.Nr(c);
+    Panel_Frage->setText(Text(aufgabe.Aussagenanfang));
+    for (int k = 1; k <= 4; ++k)
+        Panel_Antwort[k - 1]->setText(Text(Aussagenende(aufgabe, k)));
+
+    But_Aufgaben_stellen->setEnabled(false);
+    But_Wahl_abgeschlossen->setEnabled(true);
+    for (int k = 0; k < 4; ++k) {
+        Check_Wahl[k]->setEnabled(true);
+        Check_Wahl[k]->setChecked(false);
+        Check_Kontrolle[k]->setChecked(false);
+        Check_Kontrolle[k]->hide();
+        Hintergrund_setzen(Label_Balken[k], Hintergrund(Panel_links));
+    }
+    Label_Kontrolle->hide();
+    But_Datenbearbeitung->setEnabled(false);
+}
+
+void TForm1::Wahl_auswerten()
+{
+    const int t = m_stand.Aktuelle_Aufgabe;
+    const Aufgabe& aufgabe = m_daten.Satz.Nr(t);
+    std::array<bool, 4> angekreuzt{};
+    for (int k = 1; k <= 4; ++k) {
+        angekreuzt[k - 1] = Check_Wahl[k - 1]->isChecked();
+        m_stand.Loesung_wf[t][k] = Wf(Ist_wahr(aufgabe, k));
+        m_stand.Wahl_wf[t][k] = Wf(angekreuzt[k - 1]);
+    }
+    const Bewertung bewertung = Wahl_bewerten(aufgabe, angekreuzt);
+    m_stand.Punkte += bewertung.punkte;
+    for (int k = 0; k < 4; ++k)
+        Hintergrund_setzen(Check_Kontrolle[k], bewertung.richtig[k] ? Teal : Rot);
+
+    if (m_stand.Anzahl_gestellt == m_stand.Anzahl_Spiel)
+        Spiel_beenden();
+}
+
+void TForm1::Loesung_anzeigen()
+{
+    const Aufgabe& aufgabe = m_daten.Satz.Nr(m_stand.Aktuelle_Aufgabe);
+    for (int k = 0; k < 4; ++k) {
+        Hintergrund_setzen(Label_Balken[k], Hintergrund(Check_Kontrolle[k]));
+        Check_Wahl[k]->setEnabled(false);
+        Check_Kontrolle[k]->setChecked(Ist_wahr(aufgabe, k + 1));
+        Check_Kontrolle[k]->show();
+    }
+    Label_Kontrolle->show();
+    But_Aufgaben_stellen->setText(Startknopf_Text(m_stand.Anzahl_gestellt + 1));
+    But_Aufgaben_stellen->setEnabled(true);
+    But_Wahl_abgeschlossen->setEnabled(false);
+    Balken_setzen(Balken_an ? Balkenbreite(Breite_zwischen_Spalten(), m_stand.Punkte, m_stand.Punkte_moeglich) : 0);
+    Panel_Wertung->setText(Punktetext(m_stand.Punkte, m_stand.Punkte_moeglich));
+}
+
+void TForm1::Spiel_beenden()
+{
+    Gesamtergebnis_anhaengen();
+    Einzelergebnis_erfassen();
+    Einzelergebnis_anzeigen();
+    Einzelergebnis_aufbauen();
+    const auto antwort = m_umgebung.Meldung(
+        this, Umgebung::Symbol::Warnung,
+        QStringLiteral("Es liegen keine weiteren Aufgaben zu diesem Thema\nvor. \nSie können über 'Datei/ Datei "
+                       "öffnen' mit einem \nneuen Thema starten.\n\nWollen Sie das Einzel-Ergebnis des gerade "
+                       "beendeten\nSpiels speichern ?"),
+        Umgebung::Knoepfe::Ja_Nein);
+    if (antwort == Umgebung::Antwort::Ja)
+        Einzelergebnis_speichern();
+    Spiel_zuruecksetzen();
+}
+
+void TForm1::Spiel_abbrechen()
+{
+    if (m_umgebung.Meldung(this, Umgebung::Symbol::Warnung, QStringLiteral("Wirklich abbrechen ?"),
+                           Umgebung::Knoepfe::Ja_Nein)
+        != Umgebung::Antwort::Ja)
+        return;
+    if (!m_stand.Wahl_ausgewertet) {
+        const bool letzte_Aufgabe = m_stand.Anzahl_gestellt == m_stand.Anzahl_Spiel;
+        m_stand.Wahl_ausgewertet = true;
+        Wahl_auswerten();
+        if (letzte_Aufgabe)
+            return; // the evaluation has ended the game already
+    }
+    Gesamtergebnis_anhaengen();
+    Einzelergebnis_erfassen();
+    Einzelergebnis_anzeigen();
+    Einzelergebnis_aufbauen();
+    const auto antwort = m_umgebung.Meldung(
+        this, Umgebung::Symbol::Warnung,
+        QStringLiteral("Das Gesamtergebnis dieses Durchgangs wird \nautomatisch unter den letzten 20 "
+                       "Gesamt-Ergebnissen\ngespeichert.\nSollen auch die Einzel-Ergebnisse dieses "
+                       "Durchgangs\ngespeichert werden ?"),
+        Umgebung::Knoepfe::Ja_Nein);
+    if (antwort == Umgebung::Antwort::Ja) {
+        Einzelergebnis_speichern();
+        Ergebnistabelle_anzeigen();
+    }
+    Spiel_zuruecksetzen();
+}
+
+void TForm1::Spiel_zuruecksetzen()
+{
+    LetztesEinzelErgebnis1->setEnabled(true);
+    DatensatzDateiffnen1->setEnabled(true);
+    m_stand.Anzahl_gestellt = 0;
+    But_Aufgaben_stellen->setText(QStringLiteral("Aufgabe 1 stellen"));
+    But_Aufgaben_stellen->setEnabled(true);
+    But_Stopp->setEnabled(false);
+    But_Wahl_abgeschlossen->setEnabled(false);
+    But_Datenbearbeitung->setEnabled(true);
+    Panel_Wertung->clear();
+    Balken_setzen(0);
+    for (int k = 0; k < 4; ++k) {
+        Check_Kontrolle[k]->setChecked(false);
+        Check_Kontrolle[k]->hide();
+        Hintergrund_setzen(Label_Balken[k], Hintergrund(Panel_links));
+    }
+    Label_Kontrolle->hide();
+}
+
+void TForm1::DatensatzDateiffnen1Click()
+{
+    const QString datei = m_umgebung.Datei_oeffnen(this, m_daten.Aufgaben_oeffnen);
+    if (datei.isEmpty())
+        return;
+    Aufgabensatz_laden(m_daten.Satz, datei);
+    m_programm.Status_anzeigen();
+}
+
+void TForm1::rotBalkenClick()
+{
+    Balken_an = !Balken_an;
+    rotBalken->setText(Balken_an ? QStringLiteral("roten Balken zur Punkteanzeige aus")
+                                 : QStringLiteral("roten Balken zur Punkteanzeige ein"));
+    Balken_setzen(Balken_an ? Balkenbreite(Breite_zwischen_Spalten(), m_stand.Punkte, m_stand.Punkte_moeglich) : 0);
+}
+
+void TForm1::Hintergrundfarbewhlen1Click()
+{
+    // The dialog opens with the colour last picked in it, not the window's.
+    if (const auto farbe = m_umgebung.Farbe_waehlen(this, m_letzte_Farbwahl)) {
+        m_letzte_Farbwahl = *farbe;
+        Hintergrund_setzen(m_client, *farbe);
+    }
+}
+
+void TForm1::Hilfe1Click()
+{
+    m_umgebung.Meldung(this, Umgebung::Symbol::Information,
+                       QStringLiteral("Diesem Programm liegt die Datei\n'Tessaro_Einfuehrung ... .doc' bei.\nSie "
+                                      "enthält eine ausführliche Anweisung\nzur ersten Bedienung von 'Tessaro'."),
+                       Umgebung::Knoepfe::Ok);
+}
+
+// Filled as the results and the name dialog join the program.
+void TForm1::Gesamtergebnis_anhaengen() {}
+void TForm1::Einzelergebnis_erfassen() {}
+void TForm1::Einzelergebnis_anzeigen() {}
+void TForm1::Einzelergebnis_aufbauen() {}
+void TForm1::Einzelergebnis_speichern() {}
+void TForm1::Ergebnistabelle_anzeigen() {}
+void TForm1::Namen_erfragen() {}

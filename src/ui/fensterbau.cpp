@@ -1,0 +1,46 @@
+#include "ui/fensterbau.h"
+
+#include "ui/skalierung.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+
+void Platzieren(QWidget* element, int s, int links, int oben, int breite, int hoehe)
+{
+    element->setGeometry(Skaliert(links, s), Skaliert(oben, s), Skaliert(breite, s), Skaliert(hoehe, s));
+}
+
+QLabel* Panel_anlegen(QWidget* eltern, const QString& name, QFrame::Shadow schatten)
+{
+    auto* panel = Anlegen<QLabel>(eltern, name);
+    panel->setFrameStyle(QFrame::Panel | schatten);
+    panel->setLineWidth(1);
+    panel->setAlignment(Qt::AlignCenter);
+    // Panels keep the system's face colour whatever colour the window gets.
+    Hintergrund_setzen(panel, QGuiApplication::palette().color(QPalette::Button));
+    return panel;
+}
+
+void Hintergrund_setzen(QWidget* element, const QColor& farbe)
+{
+    QPalette palette = element->palette();
+    palette.setColor(QPalette::Window, farbe);
+    palette.setColor(QPalette::Button, farbe);
+    element->setPalette(palette);
+    element->setAutoFillBackground(true);
+}
+
+QColor Hintergrund(const QWidget* element)
+{
+    return element->palette().color(QPalette::Window);
+}
+
+void Textfarbe_setzen(QWidget* element, const QColor& farbe)
+{
+    QPalette palette = element->palette();
+    for (auto rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Active, rolle, farbe);
+        palette.setColor(QPalette::Inactive, rolle, farbe);
+    }
+    element->setPalette(palette);
+}

@@ -1,0 +1,474 @@
+#include "test_hauptfenster.h"
+
+#include "data/aufgabensatz.h"
+#include "game/tform1.h"
+#include "laufendes_programm.h"
+#include "ui/runden.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString Ende_Frage = QStringLiteral(
+    "Es liegen keine weiteren Aufgaben zu diesem Thema\nvor. \nSie können über 'Datei/ Datei öffnen' mit einem "
+    "\nneuen Thema starten.\n\nWollen Sie das Einzel-Ergebnis des gerade beendeten\nSpiels speichern ?");
+const QString Stopp_Frage = QStringLiteral("Wirklich abbrechen ?");
+const QString Stopp_Speichern_Frage = QStringLiteral(
+    "Das Gesamtergebnis dieses Durchgangs wird \nautomatisch unter den letzten 20 Gesamt-Ergebnissen\ngespeichert."
+    "\nSollen auch die Einzel-Ergebnisse dieses Durchgangs\ngespeichert werden ?");
+
+// What the window's controls show, in one value that a test compares at once.
+struct Zustand {
+    QString start_text;
+    bool start, wahl, stopp, bearbeitung, oeffnen, einzelergebnisse;
+    bool auswahl_frei, kontrollen_sichtbar;
+
+    bool operator==(const Zustand&) const = default;
+};
+
+char* toString(const Zustand& z)
+{
+    return qstrdup(QStringLiteral("{%1 start=%2 wahl=%3 stopp=%4 bearb=%5 oeffnen=%6 einzel=%7 frei=%8 kontr=%9}")
+                       .arg(z.start_text)
+                       .arg(z.start)
+                       .arg(z.wahl)
+                       .arg(z.stopp)
+                       .arg(z.bearbeitung)
+                       .arg(z.oeffnen)
+                       .arg(z.einzelergebnisse)
+                       .arg(z.auswahl_frei)
+                       .arg(z.kontrollen_sichtbar)
+                       .toUtf8()
+                       .constData());
+}
+
+class Spiel : public Laufendes_Programm {
+public:
+    using Laufendes_Programm::Laufendes_Programm;
+
+    Zustand Jetzt() const
+    {
+        bool frei = true, sichtbar = true;
+        for (int k = 1; k <= 4; ++k) {
+            frei = frei && Wahl(k)->isEnabled();
+            sichtbar = sichtbar && Kontrolle(k)->isVisible();
+        }
+        return {Element<QToolButton>("But_Aufgaben_stellen")->text(),
+                Element("But_Aufgaben_stellen")->isEnabled(),
+                Element("But_Wahl_abgeschlossen")->isEnabled(),
+                Element("But_Stopp")->isEnabled(),
+                Element("But_Datenbearbeitung")->isEnabled(),
+                Menue("DatensatzDateiffnen1")->isEnabled(),
+                Menue("LetztesEinzelErgebnis1")->isEnabled(),
+                frei,
+                sichtbar};
+    }
+
+    QCheckBox* Wahl(int k) const { return Element<QCheckBox>(QStringLiteral("Check_Antwort_%1").arg(k)); }
+    QCheckBox* Kontrolle(int k) const { return Element<QCheckBox>(QStringLiteral("Check_Antwort_%1_K").arg(k)); }
+    QColor Farbe(const QString& name) const { return Element(name)->palette().color(QPalette::Window); }
+    QString Punkte_Text() const { return Element<QLabel>("Panel_Wertung")->text(); }
+    int Balken() const { return Element("Panel_Wertungsanzeige")->width(); }
+    int Breite_zwischen_Spalten() const
+    {
+        return Element("Clientbereich")->width() - Element("Panel_links")->width() - Element("Panel_rechts")->width();
+    }
+    const Aufgabe& Gezeigte_Aufgabe() const { return programm.daten.Satz.Nr(programm.daten.Stand.Aktuelle_Aufgabe); }
+
+    // Draws the next task and closes the choice with the given ticks.
+    void Runde(std::array<bool, 4> ticks = {})
+    {
+        Klicken("But_Aufgaben_stellen");
+        for (int k = 1; k <= 4; ++k)
+            Wahl(k)->setChecked(ticks[k - 1]);
+        Klicken("But_Wahl_abgeschlossen");
+    }
+
+    // The ticks that score every ending of the task on screen right.
+    std::array<bool, 4> Richtige_Ticks() const
+    {
+        std::array<bool, 4> ticks{};
+        for (int k = 1; k <= 4; ++k)
+            ticks[k - 1] = Ist_wahr(Gezeigte_Aufgabe(), k);
+        return ticks;
+    }
+};
+
+const QColor Teal(0, 128, 128);
+const QColor Rot(255, 0, 0);
+
+const Zustand Ruhe_mit_Taste{"&Aufgabe 1 stellen", true, false, false, true, true, true, false, false};
+const Zustand Wahl_offen_1{"&Aufgabe 1 stellen", false, true, true, false, false, false, true, false};
+
+} // namespace
+
+void Test_Hauptfenster::Startzustand()
+{
+    Spiel spiel;
+    QCOMPARE(spiel.Hauptfenster().windowTitle(), QStringLiteral("  Thema: 'Europäische Städte' (4 Aufgaben)."));
+    QCOMPARE(spiel.Jetzt(), Ruhe_mit_Taste);
+    QCOMPARE(spiel.Element<QLabel>("Label_Kontrolle")->text(), QStringLiteral("Kon-\ntrolle"));
+    QVERIFY(!spiel.Element("Panel_Frage")->isEnabled());
+    QCOMPARE(spiel.Element<QLabel>("Panel_Frage")->text(), QStringLiteral("Aussagenanfang"));
+    QCOMPARE(spiel.Element<QLabel>("Panel_Antwort_3")->text(), QStringLiteral("Aussagenende 3"));
+    QCOMPARE(spiel.Balken(), 0);
+    QCOMPARE(spiel.programm.daten.Stand.Spielername, QStringLiteral("Wer ist da ?"));
+    QVERIFY(spiel.umgebung.Meldungen.isEmpty());
+}
+
+void Test_Hauptfenster::Zeilen_nach_der_ersten_Aktivierung()
+{
+    Spiel spiel;
+    const int oben = spiel.Element("Panel_oben")->height();
+    const int unten = spiel.Element("Panel_unten")->height();
+    const int links = spiel.Element("Panel_links")->width();
+    QWidget* frage = spiel.Element("Panel_Frage");
+    const double g = (spiel.Element("Clientbereich")->height() - unten - oben - 5.0 * frage->height()) / 6;
+    QVERIFY(g > 0);
+
+    QCOMPARE(frage->y(), Runden(oben + g));
+    QCOMPARE(frage->x(), links);
+    QCOMPARE(frage->width(), spiel.Element("Image1")->width());
+    int vorige = frage->y();
+    for (int k = 1; k <= 4; ++k) {
+        QWidget* zeile = spiel.Element(QStringLiteral("Panel_Antwort_%1").arg(k));
+        QCOMPARE(zeile->y(), Runden(vorige + frage->height() + g));
+        QCOMPARE(zeile->x(), links);
+        QCOMPARE(zeile->width(), frage->width());
+        for (QWidget* box : {static_cast<QWidget*>(spiel.Wahl(k)), static_cast<QWidget*>(spiel.Kontrolle(k))})
+            QCOMPARE(box->y(), Runden(zeile->y() + (zeile->height() - box->height()) / 2.0) - oben);
+        QWidget* balken = spiel.Element(QStringLiteral("Label%1").arg(k));
+        QCOMPARE(balken->geometry(), QRect(0, zeile->y() - oben, links - 1, zeile->height()));
+        vorige = zeile->y();
+    }
+    QWidget* wahl = spiel.Element("Label_Wahl");
+    QCOMPARE(wahl->y(), Runden(frage->y() + (frage->height() - wahl->height()) / 2.0));
+    QCOMPARE(spiel.Element("Label_Kontrolle")->y(), wahl->y());
+    QWidget* kontrolle = spiel.Element("Label_Kontrolle");
+    QCOMPARE(kontrolle->x(), Runden((links - kontrolle->width()) / 2.0));
+}
+
+void Test_Hauptfenster::Ganzes_Spiel_mit_dem_Beispielsatz()
+{
+    Spiel spiel;
+    const Spielstand& stand = spiel.programm.daten.Stand;
+    spiel.umgebung.Antworten << Umgebung::Antwort::Nein;
+
+    for (int runde = 1; runde <= 4; ++runde) {
+        spiel.Klicken("But_Aufgaben_stellen");
+        Zustand offen = Wahl_offen_1;
+        offen.start_text = runde == 1 ? QStringLiteral("&Aufgabe 1 stellen") : QStringLiteral("&Aufgabe %1 stellen").arg(runde);
+        QCOMPARE(spiel.Jetzt(), offen);
+        QCOMPARE(stand.Anzahl_gestellt, runde);
+        QCOMPARE(stand.Punkte_moeglich, 4 * runde);
+        QCOMPARE(spiel.Element<QLabel>("Panel_Frage")->text(), Text(spiel.Gezeigte_Aufgabe().Aussagenanfang));
+        QCOMPARE(spiel.Element<QLabel>("Panel_Antwort_4")->text(), Text(spiel.Gezeigte_Aufgabe().Aussagenende_4));
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(!spiel.Wahl(k)->isChecked());
+
+        spiel.Klicken("But_Wahl_abgeschlossen");
+        if (runde < 4) {
+            const Zustand ausgewertet{QStringLiteral("&Aufgabe %1 stellen").arg(runde + 1), true, false, true, false,
+                                      false, false, false, true};
+            QCOMPARE(spiel.Jetzt(), ausgewertet);
+            QVERIFY(spiel.umgebung.Meldungen.isEmpty());
+        }
+    }
+
+    // Every task once; nothing ticked scores -2 on the three tasks with three true
+    // endings and +2 on the one with a single true ending.
+    QList<int> reihenfolge(stand.Reihenfolge.begin() + 1, stand.Reihenfolge.begin() + 5);
+    std::sort(reihenfolge.begin(), reihenfolge.end());
+    QCOMPARE(reihenfolge, QList<int>({1, 2, 3, 4}));
+    QCOMPARE(spiel.umgebung.Meldungstexte(), QStringList{Ende_Frage});
+
+    Zustand danach = Ruhe_mit_Taste;
+    danach.kontrollen_sichtbar = true; // the last solution stays on screen
+    QCOMPARE(spiel.Jetzt(), danach);
+    QCOMPARE(stand.Anzahl_gestellt, 0);
+    QCOMPARE(stand.Punkte, -4);
+    QCOMPARE(stand.Punkte_moeglich, 16);
+    QCOMPARE(spiel.Punkte_Text(), QStringLiteral("Bisher wurden   -4   von   16  möglichen Punkten erreicht."));
+    QCOMPARE(spiel.Balken(), 0);
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+void Test_Hauptfenster::Richtige_Wahl_zeigt_Loesung_und_vollen_Balken()
+{
+    Spiel spiel;
+    spiel.Klicken("But_Aufgaben_stellen");
+    const auto ticks = spiel.Richtige_Ticks();
+    for (int k = 1; k <= 4; ++k)
+        spiel.Wahl(k)->setChecked(ticks[k - 1]);
+    spiel.Klicken("But_Wahl_abgeschlossen");
+
+    QCOMPARE(spiel.programm.daten.Stand.Punkte, 4);
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(spiel.Kontrolle(k)->isChecked(), ticks[k - 1]);
+        QCOMPARE(spiel.Wahl(k)->isChecked(), ticks[k - 1]);
+        QVERIFY(!spiel.Wahl(k)->isEnabled());
+        QCOMPARE(spiel.Farbe(QStringLiteral("Check_Antwort_%1_K").arg(k)), Teal);
+        QCOMPARE(spiel.Farbe(QStringLiteral("Label%1").arg(k)), Teal);
+        const int t = spiel.programm.daten.Stand.Aktuelle_Aufgabe;
+        QCOMPARE(spiel.programm.daten.Stand.Loesung_wf[t][k], ticks[k - 1] ? QStringLiteral("w") : QStringLiteral(" f"));
+        QCOMPARE(spiel.programm.daten.Stand.Wahl_wf[t][k], spiel.programm.daten.Stand.Loesung_wf[t][k]);
+    }
+    QVERIFY(spiel.Element("Label_Kontrolle")->isVisible());
+    QCOMPARE(spiel.Balken(), spiel.Breite_zwischen_Spalten());
+    QCOMPARE(spiel.Element("Panel_Wertungsanzeige")->x(), spiel.Element("Panel_links")->width());
+    QCOMPARE(spiel.Punkte_Text(), QStringLiteral("Bisher wurden   4   von   4  möglichen Punkten erreicht."));
+
+    // The next draw hides the solution and puts the bars back in the column colour.
+    spiel.Klicken("But_Aufgaben_stellen");
+    const QColor spalte = spiel.Farbe("Panel_links");
+    for (int k = 1; k <= 4; ++k) {
+        QVERIFY(!spiel.Kontrolle(k)->isVisible());
+        QCOMPARE(spiel.Farbe(QStringLiteral("Label%1").arg(k)), spalte);
+    }
+    QVERIFY(!spiel.Element("Label_Kontrolle")->isVisible());
+    QCOMPARE(spiel.Balken(), spiel.Breite_zwischen_Spalten()); // a draw leaves score and bar alone
+}
+
+void Test_Hauptfenster::Stopp_mit_Nein_aendert_nichts()
+{
+    Spiel spiel;
+    spiel.Runde({true, false, true, false});
+    spiel.Klicken("But_Aufgaben_stellen");
+    const Zustand vorher = spiel.Jetzt();
+    const Spielstand stand_vorher = spiel.programm.daten.Stand;
+
+    spiel.umgebung.Antworten << Umgebung::Antwort::Nein;
+    spiel.Klicken("But_Stopp");
+
+    QCOMPARE(spiel.umgebung.Meldungstexte(), QStringList{Stopp_Frage});
+    QCOMPARE(spiel.umgebung.Meldungen.first().symbol, Umgebung::Symbol::Warnung);
+    QCOMPARE(spiel.Jetzt(), vorher);
+    const Spielstand& stand = spiel.programm.daten.Stand;
+    QCOMPARE(stand.Anzahl_gestellt, stand_vorher.Anzahl_gestellt);
+    QCOMPARE(stand.Punkte, stand_vorher.Punkte);
+    QCOMPARE(stand.Wahl_ausgewertet, false);
+}
+
+void Test_Hauptfenster::Stopp_zwischen_zwei_Aufgaben()
+{
+    Spiel spiel;
+    spiel.Runde();
+    spiel.Runde();
+    const int punkte = spiel.programm.daten.Stand.Punkte;
+    spiel.umgebung.Antworten << Umgebung::Antwort::Ja << Umgebung::Antwort::Nein;
+    spiel.Klicken("But_Stopp");
+
+    QCOMPARE(spiel.umgebung.Meldungstexte(), (QStringList{Stopp_Frage, Stopp_Speichern_Frage}));
+    Zustand ruhe = Ruhe_mit_Taste;
+    ruhe.start_text = QStringLiteral("Aufgabe 1 stellen");
+    QCOMPARE(spiel.Jetzt(), ruhe);
+    const Spielstand& stand = spiel.programm.daten.Stand;
+    QCOMPARE(stand.Anzahl_gestellt, 0);
+    QCOMPARE(stand.Punkte, punkte); // nothing more was scored
+    QCOMPARE(stand.Punkte_moeglich, 8);
+    QCOMPARE(spiel.Punkte_Text(), QString());
+    QCOMPARE(spiel.Balken(), 0);
+    QVERIFY(!spiel.Element("Label_Kontrolle")->isVisible());
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(spiel.Farbe(QStringLiteral("Label%1").arg(k)), spiel.Farbe("Panel_links"));
+}
+
+void Test_Hauptfenster::Stopp_bei_offener_letzter_Aufgabe_beendet_einmal()
+{
+    Spiel spiel;
+    for (int runde = 1; runde <= 3; ++runde)
+        spiel.Runde();
+    spiel.Klicken("But_Aufgaben_stellen");
+    const auto ticks = spiel.Richtige_Ticks();
+    for (int k = 1; k <= 4; ++k)
+        spiel.Wahl(k)->setChecked(ticks[k - 1]);
+    const int punkte = spiel.programm.daten.Stand.Punkte;
+
+    spiel.umgebung.Antworten << Umgebung::Antwort::Ja << Umgebung::Antwort::Nein;
+    spiel.Klicken("But_Stopp");
+
+    // The open choice is scored as ticked, and the game ends through its last
+    // task: once, with that question and not the one of a stop.
+    QCOMPARE(spiel.umgebung.Meldungstexte(), (QStringList{Stopp_Frage, Ende_Frage}));
+    const Spielstand& stand = spiel.programm.daten.Stand;
+    QCOMPARE(stand.Punkte, punkte + 4);
+    QCOMPARE(stand.Punkte_moeglich, 16);
+    QCOMPARE(stand.Anzahl_gestellt, 0);
+    Zustand ruhe = Ruhe_mit_Taste;
+    ruhe.start_text = QStringLiteral("Aufgabe 1 stellen");
+    ruhe.auswahl_frei = true; // no solution display follows a stop: the boxes stay as they were
+    QCOMPARE(spiel.Jetzt(), ruhe);
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+void Test_Hauptfenster::Loesung_nach_Stopp_hat_wieder_Zugriffstaste()
+{
+    Spiel spiel;
+    spiel.Runde();
+    spiel.umgebung.Antworten << Umgebung::Antwort::Ja << Umgebung::Antwort::Nein;
+    spiel.Klicken("But_Stopp");
+    QCOMPARE(spiel.Element<QToolButton>("But_Aufgaben_stellen")->text(), QStringLiteral("Aufgabe 1 stellen"));
+
+    // A new game starts afresh from the button without its accelerator.
+    spiel.Klicken("But_Aufgaben_stellen");
+    QCOMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 1);
+    QCOMPARE(spiel.programm.daten.Stand.Punkte_moeglich, 4);
+    QCOMPARE(spiel.Punkte_Text(), QString()); // a draw does not touch the score text
+    spiel.Klicken("But_Wahl_abgeschlossen");
+    QCOMPARE(spiel.Element<QToolButton>("But_Aufgaben_stellen")->text(), QStringLiteral("&Aufgabe 2 stellen"));
+}
+
+void Test_Hauptfenster::Leerer_Aufgabensatz()
+{
+    Spiel spiel;
+    Aufgabensatz leer{};
+    Setzen(leer.Kopf.Satz_Thema, QStringLiteral("Leer"));
+    Setzen(leer.Kopf.Satz_Anzahl, QStringLiteral("0"));
+    Aufgabensatz_schreiben(leer, spiel.ordner.Pfad("leer.AUS"));
+    spiel.umgebung.Dateinamen << spiel.ordner.Pfad("leer.AUS");
+    spiel.Menue_waehlen("DatensatzDateiffnen1");
+    QCOMPARE(spiel.Hauptfenster().windowTitle(), QStringLiteral("  Thema: 'Leer' (0 Aufgaben)."));
+
+    spiel.Klicken("But_Aufgaben_stellen");
+    const Zustand z = spiel.Jetzt();
+    QCOMPARE(z.start, true);
+    QCOMPARE(z.oeffnen, false); // stays so until a later game has ended
+    QCOMPARE(z.bearbeitung, true);
+    QCOMPARE(z.stopp, false);
+    QCOMPARE(z.wahl, false);
+    QCOMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 0);
+    QVERIFY(!spiel.Element("Panel_Frage")->isEnabled());
+    QVERIFY(spiel.umgebung.Meldungen.isEmpty());
+}
+
+namespace {
+
+// A task-set file in the older layout of 337-byte records, built by hand.
+QByteArray Alte_Datei(const QString& thema, const QList<QStringList>& aufgaben)
+{
+    auto str60 = [](const QString& text) {
+        QByteArray feld(61, '\0');
+        const QByteArray bytes = text.toLatin1();
+        feld[0] = char(bytes.size());
+        feld.replace(1, bytes.size(), bytes);
+        return feld;
+    };
+    QByteArray datei = str60(thema) + str60(QString::number(aufgaben.size())) + QByteArray(337 - 122, '\0');
+    for (const QStringList& texte : aufgaben) {
+        for (const QString& text : texte)
+            datei += str60(text);
+        datei += QByteArray(32, '\0');
+    }
+    return datei;
+}
+
+} // namespace
+
+void Test_Hauptfenster::Aufgabensatz_oeffnen_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("meldung");
+
+    const QString unveraendert = QStringLiteral("  Thema: 'Europäische Städte' (4 Aufgaben).");
+    QTest::newRow("älteres Format") << Alte_Datei(QStringLiteral("Flüsse"), {{"a", "b", "c", "d", "e"}})
+                                    << QStringLiteral("  Thema: 'Flüsse' (1 Aufgaben).") << QString();
+    QTest::newRow("keine Aufgabendatei") << QByteArray("Hallo Welt\n") << unveraendert
+                                         << QStringLiteral("Versuch hinter dem Dateiende zu lesen");
+    QTest::newRow("leere Datei") << QByteArray() << unveraendert
+                                 << QStringLiteral("Versuch hinter dem Dateiende zu lesen");
+}
+
+void Test_Hauptfenster::Aufgabensatz_oeffnen()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, titel);
+    QFETCH(QString, meldung);
+
+    Spiel spiel;
+    const QByteArray vorher(reinterpret_cast<const char*>(&spiel.programm.daten.Satz), sizeof(Aufgabensatz));
+    spiel.ordner.Schreiben("satz.AUS", inhalt);
+    spiel.umgebung.Dateinamen << spiel.ordner.Pfad("satz.AUS");
+    spiel.Menue_waehlen("DatensatzDateiffnen1");
+
+    QCOMPARE(spiel.umgebung.Oeffnen_Dialoge.size(), 1);
+    QCOMPARE(spiel.umgebung.Oeffnen_Dialoge.first().Standardendung, QStringLiteral("AUS"));
+    QVERIFY(spiel.umgebung.Oeffnen_Dialoge.first().Filter.contains(QStringLiteral("*.AUS")));
+    QCOMPARE(spiel.Hauptfenster().windowTitle(), titel);
+    if (meldung.isEmpty()) {
+        QVERIFY(spiel.umgebung.Meldungen.isEmpty());
+    } else {
+        QCOMPARE(spiel.umgebung.Meldungstexte(), QStringList{meldung});
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&spiel.programm.daten.Satz), sizeof(Aufgabensatz)), vorher);
+    }
+    QCOMPARE(spiel.Jetzt(), Ruhe_mit_Taste);
+
+    // The dialog opens next time on the file chosen, and cancelling changes nothing.
+    spiel.umgebung.Dateinamen << QString();
+    spiel.Menue_waehlen("DatensatzDateiffnen1");
+    QCOMPARE(spiel.umgebung.Oeffnen_Dialoge.last().Dateiname, spiel.ordner.Pfad("satz.AUS"));
+    QCOMPARE(spiel.Hauptfenster().windowTitle(), titel);
+}
+
+void Test_Hauptfenster::Spiel_mit_der_Tastatur()
+{
+    Spiel spiel;
+    QTest::keyClick(&spiel.Hauptfenster(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 1);
+    QTest::keyClick(&spiel.Hauptfenster(), Qt::Key_W, Qt::AltModifier);
+    QTRY_VERIFY(spiel.programm.daten.Stand.Wahl_ausgewertet);
+    QTRY_COMPARE(spiel.Element<QToolButton>("But_Aufgaben_stellen")->text(), QStringLiteral("&Aufgabe 2 stellen"));
+}
+
+void Test_Hauptfenster::Balken_ein_und_aus()
+{
+    Spiel spiel;
+    QAction* balken = spiel.Menue("rotBalken");
+    // Before any task the bar has no length, also when switched back on.
+    spiel.Menue_waehlen("rotBalken");
+    QCOMPARE(balken->text(), QStringLiteral("roten Balken zur Punkteanzeige ein"));
+    spiel.Menue_waehlen("rotBalken");
+    QCOMPARE(balken->text(), QStringLiteral("roten Balken zur Punkteanzeige aus"));
+    QCOMPARE(spiel.Balken(), 0);
+
+    spiel.Klicken("But_Aufgaben_stellen");
+    const auto ticks = spiel.Richtige_Ticks();
+    for (int k = 1; k <= 4; ++k)
+        spiel.Wahl(k)->setChecked(ticks[k - 1]);
+    spiel.Klicken("But_Wahl_abgeschlossen");
+    QCOMPARE(spiel.Balken(), spiel.Breite_zwischen_Spalten());
+
+    // Off between tasks, the next solution leaves it at 0 while the text changes.
+    spiel.Menue_waehlen("rotBalken");
+    QCOMPARE(spiel.Balken(), 0);
+    spiel.Runde({true, true, true, true});
+    QCOMPARE(spiel.Balken(), 0);
+    QVERIFY(spiel.Punkte_Text().contains(QStringLiteral("von   8")));
+
+    spiel.Menue_waehlen("rotBalken");
+    const Spielstand& stand = spiel.programm.daten.Stand;
+    QCOMPARE(spiel.Balken(), std::max(0, Runden(spiel.Breite_zwischen_Spalten() * (stand.Punkte / (stand.Punkte_moeglich / 100.0)) / 100)));
+}
+
+void Test_Hauptfenster::Hintergrundfarbe()
+{
+    Spiel spiel;
+    QCOMPARE(spiel.Farbe("Clientbereich"), QColor(100, 100, 150));
+    spiel.umgebung.Farben << QColor(10, 20, 30) << std::nullopt;
+    spiel.Menue_waehlen("Hintergrundfarbewhlen1");
+    QCOMPARE(spiel.Farbe("Clientbereich"), QColor(10, 20, 30));
+    spiel.Menue_waehlen("Voreinstellungdefault1");
+    QCOMPARE(spiel.Farbe("Clientbereich"), QColor(100, 100, 150));
+    // Opens with the colour last picked in it; cancelling changes nothing.
+    spiel.Menue_waehlen("Hintergrundfarbewhlen1");
+    QCOMPARE(spiel.umgebung.Farbdialog_Anfang, (QList<QColor>{Qt::black, QColor(10, 20, 30)}));
+    QCOMPARE(spiel.Farbe("Clientbereich"), QColor(100, 100, 150));
+    QCOMPARE(spiel.Farbe("Panel_links"), spiel.Farbe("Panel_rechts"));
+    QVERIFY(spiel.Farbe("Panel_links") != QColor(100, 100, 150));
+}
