@@ -84,7 +84,10 @@ void Datei_schreiben(const QString& pfad, const QByteArray& inhalt)
 {
     QSaveFile datei(pfad);
     errno = 0;
-    if (!datei.open(QIODevice::WriteOnly))
+    // Unbuffered: a write error that only showed when the buffer is flushed at
+    // commit would not stop QSaveFile from replacing the old file with a
+    // truncated one.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Schreibfehler(pfad, errno);
     errno = 0;
     if (datei.write(inhalt) != inhalt.size()) {
