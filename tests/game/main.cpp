@@ -1,7 +1,8 @@
 #include "test_hauptfenster.h"
+#include "test_spielregeln.h"
 #include "testlauf.h"
 
 int main(int argc, char** argv)
 {
-    return Testlauf<Test_Hauptfenster>(argc, argv);
+    return Testlauf<Test_Spielregeln, Test_Hauptfenster>(argc, argv);
 }

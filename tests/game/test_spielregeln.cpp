@@ -1,0 +1,259 @@
+#include "test_spielregeln.h"
+
+#include "game/spielregeln.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+namespace {
+
+// A task whose truth set has the given byte 0 (masks 2, 4, 8, 16 for the
+// endings 1 to 4).
+Aufgabe Aufgabe_mit_Wahrheit(int byte0)
+{
+    Aufgabe a{};
+    a.Wahrheitswerte[0] = static_cast<unsigned char>(byte0);
+    return a;
+}
+
+// "x" ticked, "." not, for the endings 1 to 4.
+std::array<bool, 4> Kreuze(const QString& muster)
+{
+    return {muster[0] == u'x', muster[1] == u'x', muster[2] == u'x', muster[3] == u'x'};
+}
+
+} // namespace
+
+void Test_Spielregeln::Wahl_bewerten_data()
+{
+    QTest::addColumn<int>("beispielaufgabe"); // a task of the sample set, or 0
+    QTest::addColumn<int>("wahrheit");        // byte 0 of the truth set otherwise
+    QTest::addColumn<QString>("angekreuzt");
+    QTest::addColumn<QString>("richtig"); // "+" correct, "-" wrong decision
+    QTest::addColumn<int>("punkte");
+
+    QTest::newRow("alle falsch, nichts angekreuzt") << 0 << 0 << "...." << "++++" << 4;
+    QTest::newRow("alle wahr, nichts angekreuzt") << 0 << 30 << "...." << "----" << -4;
+    QTest::newRow("alle wahr, alle angekreuzt") << 0 << 30 << "xxxx" << "++++" << 4;
+    QTest::newRow("alle falsch, alle angekreuzt") << 0 << 0 << "xxxx" << "----" << -4;
+    QTest::newRow("nur Ende 4 wahr und angekreuzt") << 0 << 16 << "...x" << "++++" << 4;
+    QTest::newRow("Bits außerhalb der Enden zählen nicht") << 0 << 0xE1 << "...." << "++++" << 4;
+    QTest::newRow("Beispielaufgabe 1, Kreuze bei 1 und 3") << 1 << 0 << "x.x." << "+---" << -2;
+    QTest::newRow("Beispielaufgabe 1, richtig gelöst") << 1 << 0 << "xx.x" << "++++" << 4;
+    QTest::newRow("Beispielaufgabe 4, Kreuz bei 2") << 4 << 0 << ".x.." << "--++" << 0;
+}
+
+void Test_Spielregeln::Wahl_bewerten()
+{
+    QFETCH(int, beispielaufgabe);
+    QFETCH(int, wahrheit);
+    QFETCH(QString, angekreuzt);
+    QFETCH(QString, richtig);
+    QFETCH(int, punkte);
+
+    Aufgabe aufgabe = Aufgabe_mit_Wahrheit(wahrheit);
+    if (beispielaufgabe != 0) {
+        auto satz = std::make_unique<Aufgabensatz>();
+        Beispielsatz_laden(*satz);
+        aufgabe = satz->Nr(beispielaufgabe);
+    }
+
+    const Bewertung b = ::Wahl_bewerten(aufgabe, Kreuze(angekreuzt));
+    QString ist;
+    for (bool r : b.richtig)
+        ist += r ? u'+' : u'-';
+    QCOMPARE(ist, richtig);
+    QCOMPARE(b.punkte, punkte);
+}
+
+void Test_Spielregeln::Ganzes_Spiel_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<quint64>("saat");
+    QTest::newRow("eine Aufgabe") << 1 << quint64(1);
+    QTest::newRow("zwei Aufgaben") << 2 << quint64(7);
+    QTest::newRow("Beispielsatz") << 4 << quint64(42);
+    QTest::newRow("40 Aufgaben") << 40 << quint64(3);
+    QTest::newRow("40 Aufgaben, andere Saat") << 40 << quint64(20261217);
+}
+
+void Test_Spielregeln::Ganzes_Spiel()
+{
+    QFETCH(int, n);
+    QFETCH(quint64, saat);
+    const Zufallszahl zufall = ::Zufallsgenerator(saat);
+    Spielstand stand;
+    for (int r = 1; r <= n; ++r) {
+        const int c = Aufgabe_auslosen(n, stand, zufall);
+        QVERIFY2(c >= 1 && c <= n, qPrintable(QString::number(c)));
+        stand.Reihenfolge[r] = c;
+        stand.Anzahl_gestellt = r;
+    }
+    std::array<int, Max_Aufgaben> gestellt{};
+    std::copy_n(stand.Reihenfolge.begin() + 1, n, gestellt.begin());
+    std::sort(gestellt.begin(), gestellt.begin() + n);
+    std::array<int, Max_Aufgaben> alle{};
+    std::iota(alle.begin(), alle.begin() + n, 1);
+    QCOMPARE(gestellt, alle);
+
+    // Drawn, not handed out in order: forty tasks in order 1 to 40 would mean
+    // the generator is not used at all.
+    if (n == Max_Aufgaben)
+        QVERIFY(!std::is_sorted(stand.Reihenfolge.begin() + 1, stand.Reihenfolge.begin() + 1 + n));
+}
+
+void Test_Spielregeln::Zufallsgenerator_gleichverteilt_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("1") << 1;
+    QTest::newRow("4") << 4;
+    QTest::newRow("40") << 40;
+}
+
+void Test_Spielregeln::Zufallsgenerator_gleichverteilt()
+{
+    QFETCH(int, n);
+    const Zufallszahl zufall = ::Zufallsgenerator(99);
+    constexpr int Je_Zahl = 500;
+    QList<int> haeufigkeit(n + 1, 0);
+    for (int i = 0; i < Je_Zahl * n; ++i) {
+        const int c = zufall(n);
+        QVERIFY2(c >= 1 && c <= n, qPrintable(QString::number(c)));
+        ++haeufigkeit[c];
+    }
+    // Every number comes up about equally often; the bounds are wide, the
+    // seed is fixed.
+    for (int c = 1; c <= n; ++c)
+        QVERIFY2(haeufigkeit[c] > Je_Zahl * 2 / 3 && haeufigkeit[c] < Je_Zahl * 4 / 3,
+                 qPrintable(QStringLiteral("%1: %2-mal").arg(c).arg(haeufigkeit[c])));
+}
+
+void Test_Spielregeln::Auslosen_mit_gezinktem_Generator_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QList<int>>("reihenfolge"); // elements 1, 2, ...
+    QTest::addColumn<int>("gestellt");
+    QTest::addColumn<QList<int>>("zahlen"); // the generator's answers; the last repeats
+    QTest::addColumn<int>("aufgabe");
+    QTest::addColumn<int>("versuche");
+
+    QTest::newRow("erste Aufgabe: der erste Versuch gilt") << 3 << QList<int>{} << 0 << QList<int>{3} << 3 << 1;
+    QTest::newRow("freie Zahl beim ersten Versuch") << 5 << QList<int>{2, 3} << 2 << QList<int>{5} << 5 << 1;
+    QTest::newRow("Wiederholungen, dann frei") << 5 << QList<int>{2, 3} << 2 << QList<int>{3, 2, 3, 4} << 4 << 4;
+
+    // 301 attempts give only repeats: the smallest number not yet asked.
+    QTest::newRow("immer die 1, Rückfall auf 2") << 5 << QList<int>{1} << 1 << QList<int>{1} << 2 << 301;
+    QTest::newRow("Rückfall in eine Lücke") << 6 << QList<int>{5, 1, 4, 2} << 4 << QList<int>{5} << 3 << 301;
+    QList<int> bis_39(39);
+    std::iota(bis_39.begin(), bis_39.end(), 1);
+    QTest::newRow("nur die 40 frei") << 40 << bis_39 << 39 << QList<int>{7} << 40 << 301;
+
+    // The 301st attempt is the last one that counts.
+    QList<int> dreihundert_mal_1(300, 1);
+    QTest::newRow("der 301. Versuch ist frei") << 5 << QList<int>{1} << 1 << (dreihundert_mal_1 << 4) << 4 << 301;
+
+    // Only the tasks of the running game count as asked, not what an earlier
+    // game left in the order behind them.
+    QTest::newRow("alte Einträge dahinter zählen nicht")
+        << 5 << QList<int>{3, 1, 2, 4, 5} << 1 << QList<int>{1} << 1 << 1;
+    QTest::newRow("alte Einträge dahinter, Rückfall")
+        << 5 << QList<int>{3, 1, 2, 4, 5} << 1 << QList<int>{3} << 1 << 301;
+}
+
+void Test_Spielregeln::Auslosen_mit_gezinktem_Generator()
+{
+    QFETCH(int, n);
+    QFETCH(QList<int>, reihenfolge);
+    QFETCH(int, gestellt);
+    QFETCH(QList<int>, zahlen);
+    QFETCH(int, aufgabe);
+    QFETCH(int, versuche);
+
+    Spielstand stand;
+    for (int r = 0; r < reihenfolge.size(); ++r)
+        stand.Reihenfolge[r + 1] = reihenfolge[r];
+    stand.Anzahl_gestellt = gestellt;
+
+    int aufrufe = 0;
+    QList<int> bereiche;
+    const Zufallszahl gezinkt = [&](int bis) {
+        bereiche << bis;
+        return zahlen[std::min<qsizetype>(aufrufe++, zahlen.size() - 1)];
+    };
+    QCOMPARE(Aufgabe_auslosen(n, stand, gezinkt), aufgabe);
+    QCOMPARE(aufrufe, versuche);
+    QCOMPARE(bereiche, QList<int>(versuche, n));
+}
+
+void Test_Spielregeln::Balkenbreite_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("punkte");
+    QTest::addColumn<int>("moeglich");
+    QTest::addColumn<int>("breite");
+
+    QTest::newRow("6 von 8") << 600 << 6 << 8 << 450;
+    QTest::newRow("volle Punkte") << 600 << 8 << 8 << 600;
+    QTest::newRow("2,5 rundet auf 2") << 10 << 1 << 4 << 2;
+    QTest::newRow("7,5 rundet auf 8") << 10 << 3 << 4 << 8;
+    // Here the order of evaluation matters: W * P / M would give exactly 2.5
+    // (rounds to 2), the given order 2.5000000000000004 (rounds to 3); and
+    // 1.5 against 1.4999999999999998 the other way.
+    QTest::newRow("Reihenfolge der Rechnung, aufwärts") << 3 << 10 << 12 << 3;
+    QTest::newRow("Reihenfolge der Rechnung, abwärts") << 2 << 21 << 28 << 1;
+    QTest::newRow("null Punkte") << 600 << 0 << 4 << 0;
+    QTest::newRow("negativ") << 600 << -3 << 4 << -450;
+    QTest::newRow("nichts möglich") << 600 << 0 << 0 << 0;
+}
+
+void Test_Spielregeln::Balkenbreite()
+{
+    QFETCH(int, W);
+    QFETCH(int, punkte);
+    QFETCH(int, moeglich);
+    QFETCH(int, breite);
+    QCOMPARE(::Balkenbreite(W, punkte, moeglich), breite);
+}
+
+void Test_Spielregeln::Punktetext_data()
+{
+    QTest::addColumn<int>("punkte");
+    QTest::addColumn<int>("moeglich");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("6 von 8") << 6 << 8 << QStringLiteral("Bisher wurden   6   von   8  möglichen Punkten erreicht.");
+    QTest::newRow("-3 von 4") << -3 << 4 << QStringLiteral("Bisher wurden   -3   von   4  möglichen Punkten erreicht.");
+    QTest::newRow("-160 von 160") << -160 << 160
+                                  << QStringLiteral("Bisher wurden   -160   von   160  möglichen Punkten erreicht.");
+}
+
+void Test_Spielregeln::Punktetext()
+{
+    QFETCH(int, punkte);
+    QFETCH(int, moeglich);
+    QFETCH(QString, text);
+    QCOMPARE(::Punktetext(punkte, moeglich), text);
+}
+
+void Test_Spielregeln::Startknopf_Text_data()
+{
+    QTest::addColumn<int>("naechste");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1") << 1 << QStringLiteral("&Aufgabe 1 stellen");
+    QTest::newRow("41") << 41 << QStringLiteral("&Aufgabe 41 stellen");
+}
+
+void Test_Spielregeln::Startknopf_Text()
+{
+    QFETCH(int, naechste);
+    QFETCH(QString, text);
+    QCOMPARE(::Startknopf_Text(naechste), text);
+}
+
+void Test_Spielregeln::Wf_Texte()
+{
+    QCOMPARE(Wf(true), QStringLiteral("w"));
+    QCOMPARE(Wf(false), QStringLiteral(" f"));
+}

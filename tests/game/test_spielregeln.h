@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+// The rules of a game that need no window: scoring a choice, drawing the next
+// task, the percentage bar and the texts of the score and the start button.
+class Test_Spielregeln : public QObject {
+    Q_OBJECT
+
+private slots:
+    void Wahl_bewerten_data();
+    void Wahl_bewerten();
+
+    void Ganzes_Spiel_data();
+    void Ganzes_Spiel();
+    void Zufallsgenerator_gleichverteilt_data();
+    void Zufallsgenerator_gleichverteilt();
+    void Auslosen_mit_gezinktem_Generator_data();
+    void Auslosen_mit_gezinktem_Generator();
+
+    void Balkenbreite_data();
+    void Balkenbreite();
+    void Punktetext_data();
+    void Punktetext();
+    void Startknopf_Text_data();
+    void Startknopf_Text();
+    void Wf_Texte();
+};
