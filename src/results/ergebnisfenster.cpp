@@ -1,0 +1,76 @@
+#include "results/ergebnisfenster.h"
+
+#include "ui/fensterbau.h"
+#include "ui/schriften.h"
+#include "ui/skalierung.h"
+#include "ui/umgebung.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor Marineblau(0, 0, 128);
+const QColor Gruen(0, 128, 0);
+const QColor Weiss(255, 255, 255);
+
+QTableWidget* Raster_anlegen(QWidget* eltern, int spalten, int zeilen, int feste_zeilen, const QFont& schrift)
+{
+    auto* grid = Anlegen<QTableWidget>(eltern, QStringLiteral("StringGrid1"));
+    grid->setColumnCount(spalten);
+    grid->setRowCount(zeilen);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFont(schrift);
+    grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, Marineblau);
+    grid->setPalette(palette);
+    for (int zeile = 0; zeile < zeilen; ++zeile) {
+        for (int spalte = 0; spalte < spalten; ++spalte) {
+            auto* zelle = new QTableWidgetItem;
+            zelle->setFlags(Qt::ItemIsEnabled);
+            zelle->setBackground(spalte == 0 || zeile < feste_zeilen ? Gruen : Marineblau);
+            zelle->setForeground(Weiss);
+            grid->setItem(zeile, spalte, zelle);
+        }
+    }
+    return grid;
+}
+
+} // namespace
+
+QTableWidget* Ergebnisfenster_einrichten(QDialog* fenster, Umgebung& umgebung, int spalten, int zeilen,
+                                         int feste_zeilen, QMenu*& menue)
+{
+    const int w = umgebung.Bildschirmbreite();
+    const int s = Skalierungsfaktor(w, umgebung.Pixel_pro_Zoll());
+    // Restored from maximised, it takes the size the main window is designed with.
+    fenster->resize(Skaliert(798, s), Skaliert(566, s));
+    fenster->setFont(Fensterschrift(Schriftgroesse_Ergebnisse(w)));
+    fenster->setWindowState(Qt::WindowMaximized);
+
+    auto* leiste = Anlegen<QMenuBar>(fenster, QStringLiteral("MainMenu1"));
+    menue = leiste->addMenu(QStringLiteral("&Datei"));
+    menue->setObjectName(QStringLiteral("Datei1"));
+
+    QTableWidget* grid = Raster_anlegen(fenster, spalten, zeilen, feste_zeilen, Schrift(Skaliert(13, s), false));
+    auto* anordnung = new QVBoxLayout(fenster);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setSpacing(0);
+    anordnung->setMenuBar(leiste);
+    anordnung->addWidget(grid);
+    return grid;
+}
+
+QAction* Menueeintrag(QMenu* menue, const QString& name, const QString& text)
+{
+    QAction* aktion = menue->addAction(text);
+    aktion->setObjectName(name);
+    return aktion;
+}

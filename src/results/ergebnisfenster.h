@@ -1,0 +1,28 @@
+#pragma once
+
+#include "results/ergebniszellen.h"
+
+#include <QTableWidget>
+
+class QDialog;
+class QMenu;
+class Umgebung;
+
+// What both results windows share: scaled to the screen and shown maximised,
+// a "&Datei" menu, and a grid filling the rest of the window with column 0
+// and the first rows fixed and green, the other cells navy, all text white.
+// The user reads the grid and does not edit it. Returns the grid; the menu is
+// found as `menue`.
+QTableWidget* Ergebnisfenster_einrichten(QDialog* fenster, Umgebung& umgebung, int spalten, int zeilen,
+                                         int feste_zeilen, QMenu*& menue);
+
+QAction* Menueeintrag(QMenu* menue, const QString& name, const QString& text);
+
+// Puts the texts into the grid; every cell not named in them is emptied.
+template <std::size_t Spalten>
+void Raster_zeigen(QTableWidget* grid, const Raster<Spalten>& raster)
+{
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
+        for (std::size_t spalte = 0; spalte < Spalten; ++spalte)
+            grid->item(zeile, int(spalte))->setText(zeile < int(raster.size()) ? raster[zeile][spalte] : QString());
+}

@@ -1,0 +1,98 @@
+#include "results/gesamtergebnis.h"
+
+#include "data/dateizugriff.h"
+#include "data/standardfehler.h"
+#include "results/zeitpunkt.h"
+
+#include <QLockFile>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr qsizetype Laenge = sizeof(Gesamtergebnis);
+constexpr qsizetype Hoechstens = Max_Gesamtergebnisse * Laenge;
+
+// The critical section takes milliseconds; a lock older than this was left by
+// a program that ended without removing it, also one on another computer.
+constexpr int Sperre_veraltet_ms = 10'000;
+constexpr int Sperre_warten_ms = 15'000;
+
+// The newest whole records of the log, at most 20, or nothing for a missing
+// log. A log of any length is read in blocks, keeping only its tail.
+std::optional<QByteArray> Ganze_Eintraege(const QString& datei)
+{
+    QByteArray ende;
+    qint64 gelesen = 0;
+    try {
+        Lesedatei file(datei);
+        for (;;) {
+            const QByteArray block = file.Rest_lesen(64 * 1024);
+            if (block.isEmpty())
+                break;
+            gelesen += block.size();
+            ende += block;
+            if (ende.size() > 2 * (Hoechstens + Laenge))
+                ende = ende.right(Hoechstens + Laenge);
+        }
+    } catch (const Standardfehler& fehler) {
+        if (fehler.art() == Standardfehler::Art::Nicht_gefunden && fehler.nummer() == ENOENT)
+            return std::nullopt;
+        throw;
+    }
+    const qsizetype ganz_bis = ende.size() - qsizetype(gelesen % Laenge);
+    const qsizetype anzahl = std::min<qsizetype>(ganz_bis / Laenge, Max_Gesamtergebnisse);
+    return ende.mid(ganz_bis - anzahl * Laenge, anzahl * Laenge);
+}
+
+Standardfehler Sperrfehler(QLockFile::LockError fehler)
+{
+    switch (fehler) {
+    case QLockFile::PermissionError:
+        return Standardfehler::Aus_Fehlernummer(EACCES);
+    case QLockFile::LockFailedError:
+        return Standardfehler::Aus_Fehlernummer(EAGAIN);
+    default:
+        return Standardfehler::Aus_Fehlernummer(EIO);
+    }
+}
+
+} // namespace
+
+Gesamtergebnis Neuer_Eintrag(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt)
+{
+    Gesamtergebnis eintrag{};
+    Setzen(eintrag.Spielername, stand.Spielername);
+    Setzen(eintrag.Zeitpunkt, Zeitpunkt_Text(jetzt, QStringLiteral("--")));
+    eintrag.Punkte = stand.Punkte;
+    eintrag.Punkte_moeglich = stand.Punkte_moeglich;
+    Setzen(eintrag.Spielthema, satz.Kopf.Satz_Thema);
+    return eintrag;
+}
+
+void Gesamtergebnis_anhaengen(const Gesamtergebnis& neu, const QString& datei)
+{
+    QLockFile sperre(datei + QStringLiteral(".lock"));
+    sperre.setStaleLockTime(Sperre_veraltet_ms);
+    if (!sperre.tryLock(Sperre_warten_ms))
+        throw Sperrfehler(sperre.error());
+
+    QByteArray inhalt = Ganze_Eintraege(datei).value_or(QByteArray());
+    if (inhalt.size() == Hoechstens)
+        inhalt.remove(0, Laenge);
+    inhalt.append(reinterpret_cast<const char*>(&neu), Laenge);
+    Datei_schreiben(datei, inhalt);
+}
+
+void Gesamtergebnisse_lesen(Gesamtergebnisliste& liste, const QString& datei)
+{
+    const std::optional<QByteArray> inhalt = Ganze_Eintraege(datei);
+    if (!inhalt)
+        return;
+    Gesamtergebnisliste neu;
+    neu.Anzahl = int(inhalt->size() / Laenge);
+    std::memcpy(neu.Eintraege.data(), inhalt->constData(), inhalt->size());
+    liste = neu;
+}

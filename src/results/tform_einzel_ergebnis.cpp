@@ -1,0 +1,90 @@
+#include "results/tform_einzel_ergebnis.h"
+
+#include "app/programm.h"
+#include "results/ergebnisfenster.h"
+#include "ui/benutzeraktion.h"
+#include "ui/runden.h"
+
+#include <QMenu>
+#include <QShowEvent>
+
+TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(Programm& programm)
+    : m_umgebung(programm.umgebung), m_daten(programm.daten)
+{
+    setObjectName(QStringLiteral("Form_Einzel_Ergebnis"));
+    QMenu* datei = nullptr;
+    StringGrid1 = Ergebnisfenster_einrichten(this, m_umgebung, Einzel_Spalten, Einzel_Zeilen, Einzel_feste_Zeilen, datei);
+    QAction* oeffnen = Menueeintrag(datei, QStringLiteral("ffneneineEinzelErgebnisDatei1"),
+                                    QStringLiteral("ö&ffnen (eine Einzel-Ergebnis-Datei)"));
+    datei->addSeparator();
+    Menueeintrag(datei, QStringLiteral("druckendasangezeigte1"),
+                 QStringLiteral("&drucken (das angezeigte Einzel-Ergebnis)"));
+    datei->addSeparator();
+    QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
+
+    connect(oeffnen, &QAction::triggered, this,
+            [this] { Benutzeraktion(m_umgebung, this, [this] { ffneneineEinzelErgebnisDatei1Click(); }); });
+    connect(beenden, &QAction::triggered, this, &QDialog::reject);
+
+    Spaltenbreiten_setzen();
+}
+
+void TForm_Einzel_Ergebnis::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    if (!ereignis->spontaneous())
+        FormActivate();
+}
+
+void TForm_Einzel_Ergebnis::resizeEvent(QResizeEvent* ereignis)
+{
+    QDialog::resizeEvent(ereignis);
+    // Maximised, the window reaches its final size only after it is shown.
+    Spaltenbreiten_setzen();
+}
+
+// Every opening starts with the last game, whatever file was shown before.
+void TForm_Einzel_Ergebnis::FormActivate()
+{
+    setWindowTitle(QStringLiteral("   das letzte Einzel-Ergebnis"));
+    Spaltenbreiten_setzen();
+    Einzelergebnis_anzeigen();
+}
+
+void TForm_Einzel_Ergebnis::Spaltenbreiten_setzen()
+{
+    const double W = frameGeometry().width();
+    int belegt = 0;
+    const double teiler[] = {15, 22, 1.4, 15};
+    for (int spalte = 0; spalte < 4; ++spalte) {
+        StringGrid1->setColumnWidth(spalte, Runden(W / teiler[spalte]));
+        belegt += StringGrid1->columnWidth(spalte);
+    }
+    StringGrid1->setColumnWidth(4, width() - belegt - 25);
+}
+
+void TForm_Einzel_Ergebnis::Einzelergebnis_anzeigen()
+{
+    QFont schrift = StringGrid1->font();
+    schrift.setPointSize(8);
+    StringGrid1->setFont(schrift);
+    // The head shows the name that is current when the grid is filled.
+    Setzen(m_daten.Letztes_Spiel.Spielername, m_daten.Stand.Spielername);
+    Raster_zeigen(StringGrid1, Einzelergebnis_Zellen(m_daten.Letztes_Spiel, m_daten.Satz));
+    m_daten.Anzahl_angezeigt = m_daten.Letztes_Spiel.Anzahl_gestellt;
+}
+
+void TForm_Einzel_Ergebnis::Ergebnistabelle_anzeigen()
+{
+    Raster_zeigen(StringGrid1, Ergebnistabelle_Zellen(m_daten.Einzelergebnis));
+}
+
+void TForm_Einzel_Ergebnis::ffneneineEinzelErgebnisDatei1Click()
+{
+    const QString datei = m_umgebung.Datei_oeffnen(this, OpenDialog1);
+    if (datei.isEmpty())
+        return;
+    m_daten.Anzahl_angezeigt = Einzelergebnis_laden(m_daten.Einzelergebnis, datei);
+    setWindowTitle(QStringLiteral("Daten aus ") + datei);
+    Ergebnistabelle_anzeigen();
+}

@@ -1,0 +1,7 @@
+#include "test_ergebnisdaten.h"
+#include "testlauf.h"
+
+int main(int argc, char** argv)
+{
+    return Testlauf<Test_Ergebnisdaten, Test_Gesamtprotokoll, Test_Ergebniszellen>(argc, argv);
+}
