@@ -1,7 +1,8 @@
 #include "test_ergebnisdaten.h"
+#include "test_ergebnisfenster.h"
 #include "testlauf.h"
 
 int main(int argc, char** argv)
 {
-    return Testlauf<Test_Ergebnisdaten, Test_Gesamtprotokoll, Test_Ergebniszellen>(argc, argv);
+    return Testlauf<Test_Ergebnisdaten, Test_Gesamtprotokoll, Test_Ergebniszellen, Test_Ergebnisfenster>(argc, argv);
 }

@@ -1,0 +1,513 @@
+#include "test_ergebnisfenster.h"
+
+#include "formate.h"
+#include "laufendes_programm.h"
+
+#include "data/aufgabensatz.h"
+#include "game/tform1.h"
+#include "results/ergebniszellen.h"
+#include "results/gesamtergebnis.h"
+#include "results/zeitpunkt.h"
+#include "ui/runden.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+using namespace formate;
+
+namespace {
+
+const QString Ende_Frage = QStringLiteral(
+    "Es liegen keine weiteren Aufgaben zu diesem Thema\nvor. \nSie können über 'Datei/ Datei öffnen' mit einem "
+    "\nneuen Thema starten.\n\nWollen Sie das Einzel-Ergebnis des gerade beendeten\nSpiels speichern ?");
+const QString Stopp_Frage = QStringLiteral("Wirklich abbrechen ?");
+const QString Stopp_Speichern_Frage = QStringLiteral(
+    "Das Gesamtergebnis dieses Durchgangs wird \nautomatisch unter den letzten 20 Gesamt-Ergebnissen\ngespeichert."
+    "\nSollen auch die Einzel-Ergebnisse dieses Durchgangs\ngespeichert werden ?");
+const QString Einzel = QStringLiteral("Form_Einzel_Ergebnis");
+const QString Gesamt = QStringLiteral("Form_Ges_Ergebnis");
+const QColor Marineblau(0, 0, 128);
+const QColor Gruen(0, 128, 0);
+
+// What a results window shows at one moment.
+struct Anblick {
+    QString titel;
+    std::vector<QStringList> zellen; // [row][column]
+
+    QString Zelle(int zeile, int spalte) const { return zellen.at(zeile).at(spalte); }
+    int Belegte_Zellen() const
+    {
+        int n = 0;
+        for (const QStringList& zeile : zellen)
+            n += int(std::count_if(zeile.begin(), zeile.end(), [](const QString& z) { return !z.isEmpty(); }));
+        return n;
+    }
+    bool operator==(const Anblick&) const = default;
+};
+
+Anblick Ansehen(QDialog& fenster)
+{
+    const auto* grid = fenster.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    Anblick a{fenster.windowTitle(), {}};
+    for (int z = 0; z < grid->rowCount(); ++z) {
+        QStringList zeile;
+        for (int s = 0; s < grid->columnCount(); ++s)
+            zeile << grid->item(z, s)->text();
+        a.zellen.push_back(zeile);
+    }
+    return a;
+}
+
+class Ergebnisspiel : public Laufendes_Programm {
+public:
+    using Laufendes_Programm::Laufendes_Programm;
+
+    QDialog& Fenster(const QString& name) const { return *Element<QDialog>(name); }
+    QTableWidget* Raster(const QString& fenster) const
+    {
+        return Fenster(fenster).findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    }
+    static void Eintrag_waehlen(QDialog& fenster, const QString& name)
+    {
+        fenster.findChild<QAction*>(name)->trigger();
+    }
+
+    // Opens a results window from the main menu; `schritt` acts in it and the
+    // window is then closed with its "&beenden". Returns what it showed last.
+    Anblick Oeffnen(const QString& menue, const std::function<void(QDialog&)>& schritt = {})
+    {
+        Anblick gesehen;
+        umgebung.Fensterschritte << [&](QDialog& fenster) {
+            if (schritt)
+                schritt(fenster);
+            gesehen = Ansehen(fenster);
+            Eintrag_waehlen(fenster, QStringLiteral("beenden1"));
+        };
+        Menue_waehlen(menue);
+        return gesehen;
+    }
+    Anblick Einzelfenster(const std::function<void(QDialog&)>& schritt = {})
+    {
+        return Oeffnen(QStringLiteral("LetztesEinzelErgebnis1"), schritt);
+    }
+    Anblick Gesamtfenster() { return Oeffnen(QStringLiteral("Gesamtergebnissesehendrucken1")); }
+
+    // Draws the next task and closes the choice with every ending ticked.
+    void Runde()
+    {
+        Klicken("But_Aufgaben_stellen");
+        for (int k = 1; k <= 4; ++k)
+            Element<QCheckBox>(QStringLiteral("Check_Antwort_%1").arg(k))->setChecked(true);
+        Klicken("But_Wahl_abgeschlossen");
+    }
+
+    // A game of `aufgaben` tasks by `name`, every ending ticked, stopped with
+    // the answer given to the question whether to save.
+    void Gestopptes_Spiel(const QString& name, int aufgaben, Umgebung::Antwort speichern,
+                          const QString& datei = {})
+    {
+        Namen_vormerken(name);
+        for (int r = 1; r <= aufgaben; ++r)
+            Runde();
+        umgebung.Antworten << Umgebung::Antwort::Ja << speichern;
+        if (speichern == Umgebung::Antwort::Ja)
+            umgebung.Dateinamen << datei;
+        Klicken("But_Stopp");
+    }
+
+    bool Im_Ruhezustand() const
+    {
+        return Element<QToolButton>("But_Aufgaben_stellen")->text() == QStringLiteral("Aufgabe 1 stellen")
+               && Element("But_Aufgaben_stellen")->isEnabled() && !Element("But_Stopp")->isEnabled()
+               && Menue("LetztesEinzelErgebnis1")->isEnabled() && programm.daten.Stand.Anzahl_gestellt == 0;
+    }
+};
+
+QString Kopfzeile(const QString& name, const QString& zeit, int punkte, int moeglich)
+{
+    return QStringLiteral("  %1--%2//  %3  von  %4 Pkten").arg(name, zeit).arg(punkte).arg(moeglich);
+}
+
+void Rechte_setzen(const QString& pfad, mode_t rechte)
+{
+    if (::chmod(QFile::encodeName(pfad).constData(), rechte) != 0)
+        qFatal("chmod %s misslungen", qPrintable(pfad));
+}
+
+} // namespace
+
+void Test_Ergebnisfenster::Einzelfenster_vor_dem_ersten_Spiel()
+{
+    Ergebnisspiel spiel;
+    int W = 0, C = 0;
+    QList<int> breiten;
+    bool maximiert = false;
+    QFont schrift;
+    const Anblick a = spiel.Einzelfenster([&](QDialog& fenster) {
+        W = fenster.frameGeometry().width();
+        C = fenster.width();
+        maximiert = fenster.isMaximized();
+        for (int s = 0; s < 5; ++s)
+            breiten << spiel.Raster(Einzel)->columnWidth(s);
+        schrift = spiel.Raster(Einzel)->font();
+    });
+
+    QCOMPARE(spiel.umgebung.Modale_Fenster, QStringList{Einzel});
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+    QVERIFY(!spiel.Fenster(Einzel).isVisible());
+    QCOMPARE(a.titel, QStringLiteral("   das letzte Einzel-Ergebnis"));
+    QVERIFY(maximiert);
+
+    QCOMPARE(a.zellen.size(), size_t(250));
+    QCOMPARE(a.zellen[0].size(), 5);
+    QCOMPARE(a.Zelle(0, 2), Kopfzeile(QStringLiteral("Wer ist da ?"), QString(), 0, 0));
+    QCOMPARE(a.Zelle(1, 2), QStringLiteral("  "));
+    QCOMPARE(a.Zelle(2, 3), QStringLiteral(" Ein-"));
+    QCOMPARE(a.zellen[3], (QStringList{"", " w/ f", "", " gabe", " Pkte."}));
+    QCOMPARE(a.Belegte_Zellen(), 6);
+    QCOMPARE(spiel.programm.daten.Anzahl_angezeigt, 0);
+    QCOMPARE(schrift.pointSize(), 8);
+
+    QVERIFY(W > 0);
+    const QList<int> soll = {Runden(W / 15.0), Runden(W / 22.0), Runden(W / 1.4), Runden(W / 15.0)};
+    QCOMPARE(breiten.mid(0, 4), soll);
+    QCOMPARE(breiten[4], C - soll[0] - soll[1] - soll[2] - soll[3] - 25);
+
+    // Column 0 and rows 0 to 3 are fixed: green; the rest navy; all text white.
+    const QTableWidget* grid = spiel.Raster(Einzel);
+    for (auto [zeile, spalte, farbe] : {std::tuple{0, 0, Gruen}, {3, 4, Gruen}, {249, 0, Gruen}, {4, 1, Marineblau},
+                                        {249, 4, Marineblau}}) {
+        QCOMPARE(grid->item(zeile, spalte)->background().color(), farbe);
+        QCOMPARE(grid->item(zeile, spalte)->foreground().color(), QColor(Qt::white));
+    }
+    QCOMPARE(spiel.Fenster(Einzel).findChild<QAction*>("ffneneineEinzelErgebnisDatei1")->text(),
+             QStringLiteral("ö&ffnen (eine Einzel-Ergebnis-Datei)"));
+    QCOMPARE(spiel.Fenster(Einzel).findChild<QAction*>("druckendasangezeigte1")->text(),
+             QStringLiteral("&drucken (das angezeigte Einzel-Ergebnis)"));
+}
+
+void Test_Ergebnisfenster::Ganzes_Spiel_durch_die_Fenster()
+{
+    Ergebnisspiel spiel;
+    const Spielstand& stand = spiel.programm.daten.Stand;
+    const Aufgabensatz& satz = spiel.programm.daten.Satz;
+    spiel.Namen_vormerken(QStringLiteral("Anna"));
+    spiel.umgebung.Antworten << Umgebung::Antwort::Ja;
+    spiel.umgebung.Dateinamen << spiel.ordner.Pfad("anna.ERG");
+    for (int r = 1; r <= 4; ++r) {
+        spiel.Runde();
+        QCOMPARE(spiel.Menue("LetztesEinzelErgebnis1")->isEnabled(), r == 4);
+    }
+
+    QCOMPARE(spiel.umgebung.Meldungstexte(), QStringList{Ende_Frage});
+    QCOMPARE(spiel.umgebung.Modale_Fenster, QStringList{"Form_Name"});
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+    const QByteArray thema = Latin(QStringLiteral("Europäische Städte"));
+
+    // The log, read as a second implementation of its format would. Every
+    // ending ticked scores +2 on three of the sample tasks and -2 on the fourth.
+    const QByteArray protokoll = spiel.ordner.Lesen(Gesamtprotokoll);
+    QCOMPARE(protokoll.size(), Eintragslaenge);
+    QCOMPARE(Eintrag::Aus(protokoll), (Eintrag{"Anna", Latin(Zeitpunkt_Text(spiel.umgebung.Zeit, "--")), 4, 16, thema}));
+
+    // The result file likewise.
+    const QByteArray datei = spiel.ordner.Lesen("anna.ERG");
+    QCOMPARE(datei.size(), Ergebnisdateilaenge);
+    const QString zeit = Zeitpunkt_Text(spiel.umgebung.Zeit, "-");
+    QCOMPARE(Satz_lesen(datei, 0), Kopfsatz("Anna", thema, Latin(zeit), "4", "16"));
+    for (int r = 1; r <= 4; ++r) {
+        const int t = stand.Reihenfolge[r];
+        const Aufgabe& aufgabe = satz.Nr(t);
+        Satzbild soll;
+        soll.texte[0] = Latin(Text(aufgabe.Aussagenanfang));
+        for (int k = 1; k <= 4; ++k) {
+            soll.texte[k] = Latin(Text(Aussagenende(aufgabe, k)));
+            soll.wahr[k - 1] = Ist_wahr(aufgabe, k) ? "w" : " f";
+            soll.wahl[k - 1] = "w";
+        }
+        soll.platz = "  " + QByteArray::number(r) + ".";
+        soll.nummer = "(  " + QByteArray::number(t) + ".)";
+        QCOMPARE(Satz_lesen(datei, r), soll);
+    }
+    for (int r = 5; r <= 40; ++r)
+        QVERIFY(Satz_lesen(datei, r) == Satzbild());
+
+    // The end of the game filled the individual results without showing them.
+    const Anblick gefuellt = Ansehen(spiel.Fenster(Einzel));
+    QCOMPARE(gefuellt.Zelle(0, 2), Kopfzeile("Anna", zeit, 4, 16));
+    QCOMPARE(gefuellt.Zelle(1, 2), QStringLiteral("  Europäische Städte"));
+    const int t2 = stand.Reihenfolge[2];
+    QCOMPARE(gefuellt.Zelle(11, 0), QStringLiteral("     2."));
+    QCOMPARE(gefuellt.Zelle(12, 0), QStringLiteral("  (  %1.)").arg(t2));
+    QCOMPARE(gefuellt.Zelle(11, 2), QStringLiteral("  ") + Text(satz.Nr(t2).Aussagenanfang));
+    for (int k = 1; k <= 4; ++k) {
+        const bool wahr = Ist_wahr(satz.Nr(t2), k);
+        QCOMPARE(gefuellt.Zelle(11 + k, 1), wahr ? QStringLiteral("  w") : QStringLiteral("   f"));
+        QCOMPARE(gefuellt.Zelle(11 + k, 3), QStringLiteral("    w"));
+        QCOMPARE(gefuellt.Zelle(11 + k, 4), wahr ? QStringLiteral("   1") : QStringLiteral("  -1"));
+    }
+    QCOMPARE(spiel.programm.daten.Anzahl_angezeigt, 4);
+
+    // Both windows from the menu.
+    QCOMPARE(spiel.Einzelfenster(), (Anblick{QStringLiteral("   das letzte Einzel-Ergebnis"), gefuellt.zellen}));
+    const Anblick gesamt = spiel.Gesamtfenster();
+    QCOMPARE(gesamt.Zelle(0, 0), QStringLiteral("     1"));
+    QCOMPARE(gesamt.Zelle(0, 1), QStringLiteral("  Anna       erreichte am   %1  Uhr      4  von  16  Punkten")
+                                     .arg(Zeitpunkt_Text(spiel.umgebung.Zeit, "--")));
+    QCOMPARE(gesamt.Zelle(1, 1), QStringLiteral("  zum Thema        Europäische Städte."));
+    QCOMPARE(gesamt.Belegte_Zellen(), 3);
+    QCOMPARE(spiel.umgebung.Modale_Fenster, (QStringList{"Form_Name", Einzel, Gesamt}));
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+void Test_Ergebnisfenster::Stopp_nach_drei_Aufgaben_mit_Speichern()
+{
+    Ergebnisspiel spiel;
+    spiel.Gestopptes_Spiel(QStringLiteral("Bert"), 3, Umgebung::Antwort::Ja, spiel.ordner.Pfad("bert.ERG"));
+
+    QCOMPARE(spiel.umgebung.Meldungstexte(), (QStringList{Stopp_Frage, Stopp_Speichern_Frage}));
+    QVERIFY(spiel.Im_Ruhezustand());
+    const int punkte = spiel.programm.daten.Stand.Punkte;
+    const QByteArray datei = spiel.ordner.Lesen("bert.ERG");
+    QCOMPARE(datei.size(), Ergebnisdateilaenge);
+    QCOMPARE(Satz_lesen(datei, 0).texte.mid(3), (QList<QByteArray>{QByteArray::number(punkte), "12"}));
+    for (int r = 1; r <= 3; ++r)
+        QCOMPARE(Satz_lesen(datei, r).platz, "  " + QByteArray::number(r) + ".");
+    for (int r = 4; r <= 40; ++r)
+        QVERIFY2(Satz_lesen(datei, r) == Satzbild(), qPrintable(QStringLiteral("Satz %1").arg(r)));
+    QCOMPARE(Eintrag::Aus(spiel.ordner.Lesen(Gesamtprotokoll)).moeglich, 12);
+
+    // After the save the grid shows the saved table: three blocks.
+    const Anblick a = Ansehen(spiel.Fenster(Einzel));
+    QCOMPARE(a.Zelle(0, 2), Kopfzeile("Bert", Zeitpunkt_Text(spiel.umgebung.Zeit, "-"), punkte, 12));
+    QCOMPARE(a.Zelle(17, 0), QStringLiteral("     3."));
+    QCOMPARE(a.Zelle(23, 0), QString());
+    QCOMPARE(spiel.programm.daten.Anzahl_angezeigt, 3);
+}
+
+void Test_Ergebnisfenster::Ueberschreiben_nur_bis_zum_ersten_Speichern()
+{
+    Ergebnisspiel spiel;
+    const QString datei = spiel.ordner.Pfad("a.ERG");
+    spiel.ordner.Schreiben("a.ERG", "alt");
+    spiel.Gestopptes_Spiel(QStringLiteral("Eins"), 1, Umgebung::Antwort::Ja, QString()); // cancelled
+    spiel.Gestopptes_Spiel(QStringLiteral("Zwei"), 1, Umgebung::Antwort::Ja, datei);
+    QCOMPARE(Satz_lesen(spiel.ordner.Lesen("a.ERG"), 0).texte[0], QByteArray("Zwei"));
+    spiel.Gestopptes_Spiel(QStringLiteral("Drei"), 2, Umgebung::Antwort::Ja, datei);
+
+    const QList<Umgebung::Dateidialog>& dialoge = spiel.umgebung.Speichern_Dialoge;
+    QCOMPARE(dialoge.size(), 3);
+    QCOMPARE(dialoge[0].Ueberschreiben_fragen, true);
+    QCOMPARE(dialoge[1].Ueberschreiben_fragen, true);
+    QCOMPARE(dialoge[2].Ueberschreiben_fragen, false);
+    QCOMPARE(dialoge[2].Dateiname, datei); // it opens on the file saved last
+    for (const Umgebung::Dateidialog& d : dialoge) {
+        QCOMPARE(d.Standardendung, QStringLiteral("ERG"));
+        QVERIFY(d.Filter.contains(QStringLiteral("*.ERG")));
+    }
+    const Satzbild kopf = Satz_lesen(spiel.ordner.Lesen("a.ERG"), 0);
+    QCOMPARE(kopf.texte[0], QByteArray("Drei"));
+    QCOMPARE(kopf.texte[4], QByteArray("8"));
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+void Test_Ergebnisfenster::Name_nach_dem_Spiel_geaendert()
+{
+    Ergebnisspiel spiel;
+    spiel.Gestopptes_Spiel(QStringLiteral("Anna"), 1, Umgebung::Antwort::Nein);
+    const int punkte = spiel.programm.daten.Stand.Punkte;
+    spiel.Namen_vormerken(QStringLiteral("Berta"));
+    spiel.Menue_waehlen("Namenndern1");
+
+    const Anblick a = spiel.Einzelfenster();
+    QCOMPARE(a.Zelle(0, 2), Kopfzeile("Berta", Zeitpunkt_Text(spiel.umgebung.Zeit, "-"), punkte, 4));
+    QCOMPARE(a.Zelle(1, 2), QStringLiteral("  Europäische Städte"));
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+namespace {
+
+// A result file of two tasks as another implementation would write it.
+QByteArray Fremde_Ergebnisdatei(const QByteArray& moeglich = "8")
+{
+    Satzbild erster;
+    erster.texte = {"Genua liegt", "in Italien.", "am Meer.", "an der Adria.", "s\xFC" "dlich."};
+    erster.wahr = {"w", "w", " f", "w"};
+    erster.wahl = {"w", " f", " f", "w"};
+    erster.platz = "  1.";
+    erster.nummer = "(  7.)";
+    Satzbild zweiter = erster;
+    zweiter.platz = "  2.";
+    zweiter.nummer = "(12.)";
+    return Ergebnisdatei(Kopfsatz("Eva", "Fl\xFC" "sse", "01.02.26-08:00:00", "-3", moeglich), {erster, zweiter});
+}
+
+} // namespace
+
+void Test_Ergebnisfenster::Ergebnisdatei_oeffnen_data()
+{
+    QTest::addColumn<QByteArray>("inhalt"); // empty: the file is missing
+    QTest::addColumn<bool>("abbrechen");
+    QTest::addColumn<QString>("meldung");
+
+    QTest::newRow("ein Byte zu kurz") << Fremde_Ergebnisdatei().chopped(1) << false
+                                      << QStringLiteral("Versuch hinter dem Dateiende zu lesen");
+    QTest::newRow("41 Aufgaben") << Fremde_Ergebnisdatei("164") << false
+                                 << QStringLiteral("Die Datei\n%1\nist beschädigt und kann nicht gelesen werden.");
+    QTest::newRow("keine Zahl") << Fremde_Ergebnisdatei("acht") << false
+                                << QStringLiteral("'acht' ist kein gültiger Integerwert");
+    QTest::newRow("fehlt") << QByteArray() << false << QStringLiteral("Datei nicht gefunden");
+    QTest::newRow("abgebrochen") << QByteArray() << true << QString();
+}
+
+void Test_Ergebnisfenster::Ergebnisdatei_oeffnen()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, abbrechen);
+    QFETCH(QString, meldung);
+
+    Ergebnisspiel spiel;
+    spiel.ordner.Schreiben("gut.ERG", Fremde_Ergebnisdatei());
+    Rechte_setzen(spiel.ordner.Pfad("gut.ERG"), 0444); // only read, so it may be write-protected
+    if (!inhalt.isEmpty())
+        spiel.ordner.Schreiben("schlecht.ERG", inhalt);
+    const QString schlecht = spiel.ordner.Pfad("schlecht.ERG");
+    spiel.umgebung.Dateinamen << spiel.ordner.Pfad("gut.ERG") << (abbrechen ? QString() : schlecht);
+
+    Anblick gut;
+    int angezeigt = -1;
+    const Anblick danach = spiel.Einzelfenster([&](QDialog& fenster) {
+        Als_gewoehnlicher_Nutzer nutzer;
+        Ergebnisspiel::Eintrag_waehlen(fenster, QStringLiteral("ffneneineEinzelErgebnisDatei1"));
+        gut = Ansehen(fenster);
+        angezeigt = spiel.programm.daten.Anzahl_angezeigt;
+        Ergebnisspiel::Eintrag_waehlen(fenster, QStringLiteral("ffneneineEinzelErgebnisDatei1"));
+    });
+
+    // The file of the other implementation is shown as it stands.
+    QCOMPARE(gut.titel, QStringLiteral("Daten aus ") + spiel.ordner.Pfad("gut.ERG"));
+    QCOMPARE(gut.Zelle(0, 2), QStringLiteral("  Eva--01.02.26-08:00:00//  -3  von  8 Pkten"));
+    QCOMPARE(gut.Zelle(1, 2), QStringLiteral("  Flüsse"));
+    QCOMPARE(gut.zellen[5], (QStringList{"     1.", "", "  Genua liegt", "", ""}));
+    QCOMPARE(gut.zellen[6], (QStringList{"  (  7.)", "  w", "  in Italien.", "    w", "   1"}));
+    QCOMPARE(gut.zellen[7], (QStringList{"", "  w", "  am Meer.", "     f", "  -1"}));
+    QCOMPARE(gut.zellen[9], (QStringList{"", "  w", "  südlich.", "    w", "   1"}));
+    QCOMPARE(gut.Zelle(12, 0), QStringLiteral("  (12.)"));
+    QCOMPARE(gut.Zelle(17, 0), QString());
+    QCOMPARE(angezeigt, 2);
+
+    // The refused file changes nothing of what the window shows.
+    QCOMPARE(spiel.umgebung.Meldungstexte(), meldung.isEmpty() ? QStringList() : QStringList{meldung.contains("%1") ? meldung.arg(schlecht) : meldung});
+    QCOMPARE(danach, gut);
+    QCOMPARE(spiel.programm.daten.Anzahl_angezeigt, 2);
+    const QList<Umgebung::Dateidialog>& dialoge = spiel.umgebung.Oeffnen_Dialoge;
+    QCOMPARE(dialoge.size(), 2);
+    QCOMPARE(dialoge[1].Dateiname, spiel.ordner.Pfad("gut.ERG"));
+    QCOMPARE(dialoge[1].Standardendung, QStringLiteral("ERG"));
+    QVERIFY(dialoge[1].Filter.contains(QStringLiteral("*.ERG")));
+
+    // Opened again, the window starts with the last game.
+    const Anblick wieder = spiel.Einzelfenster();
+    QCOMPARE(wieder.titel, QStringLiteral("   das letzte Einzel-Ergebnis"));
+    QCOMPARE(wieder.Zelle(0, 2), Kopfzeile(QStringLiteral("Wer ist da ?"), QString(), 0, 0));
+    QCOMPARE(wieder.Belegte_Zellen(), 6);
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+void Test_Ergebnisfenster::Gesamtfenster_zeigt_fremdes_Protokoll()
+{
+    QList<Eintrag> eintraege;
+    for (int i = 1; i <= 10; ++i)
+        eintraege << Eintrag{"Spieler " + QByteArray::number(i), "17.12.26--09:30:05", i, 4 * i, "Thema",
+                             QByteArray("\x01\x02\x03\x04\x05", 5)};
+    eintraege[9].punkte = -5;
+    Ergebnisspiel spiel(800, 96, [&](Testordner& ordner) { ordner.Schreiben(Gesamtprotokoll, Protokoll(eintraege)); });
+
+    int W = 0, C = 0;
+    QList<int> breiten;
+    const Anblick a = spiel.Oeffnen(QStringLiteral("Gesamtergebnissesehendrucken1"), [&](QDialog& fenster) {
+        W = fenster.frameGeometry().width();
+        C = fenster.width();
+        breiten = {spiel.Raster(Gesamt)->columnWidth(0), spiel.Raster(Gesamt)->columnWidth(1)};
+    });
+    QCOMPARE(a.zellen.size(), size_t(60));
+    QCOMPARE(a.zellen[0].size(), 2);
+    QCOMPARE(a.zellen[0], (QStringList{"     1", "  Spieler 1       erreichte am   17.12.26--09:30:05  Uhr      1  von  4  Punkten"}));
+    QCOMPARE(a.zellen[1], (QStringList{"", "  zum Thema        Thema."}));
+    QCOMPARE(a.zellen[2], (QStringList{"", ""}));
+    QCOMPARE(a.zellen[27], (QStringList{"   10", "  Spieler 10       erreichte am   17.12.26--09:30:05  Uhr      -5  von  40  Punkten"}));
+    QCOMPARE(a.Belegte_Zellen(), 30);
+    QCOMPARE(breiten, (QList<int>{Runden(W / 15.0), C - Runden(W / 15.0) - 25}));
+    const QTableWidget* grid = spiel.Raster(Gesamt);
+    QCOMPARE(grid->item(0, 0)->background().color(), Gruen);
+    QCOMPARE(grid->item(0, 1)->background().color(), Marineblau);
+    QCOMPARE(grid->item(0, 1)->foreground().color(), QColor(Qt::white));
+
+    // Read again at every opening, also while a game runs.
+    spiel.Namen_vormerken(QStringLiteral("Anna"));
+    spiel.Klicken("But_Aufgaben_stellen");
+    spiel.ordner.Schreiben(Gesamtprotokoll, Protokoll(eintraege) + eintraege[0].Bytes());
+    const Anblick waehrend = spiel.Gesamtfenster();
+    QCOMPARE(waehrend.Zelle(30, 0), QStringLiteral("   11"));
+    QCOMPARE(spiel.umgebung.Modale_Fenster, (QStringList{Gesamt, "Form_Name", Gesamt}));
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+void Test_Ergebnisfenster::Gesamtfenster_bleibt_bei_Lesefehler_zu()
+{
+    Ergebnisspiel spiel(800, 96, [](Testordner& ordner) { QDir(ordner.Pfad(".")).mkdir(Gesamtprotokoll); });
+    spiel.Menue_waehlen("Gesamtergebnissesehendrucken1");
+    QCOMPARE(spiel.umgebung.Meldungstexte(), QStringList{QStringLiteral("E/A-Fehler %1").arg(EISDIR)});
+    QVERIFY(spiel.umgebung.Modale_Fenster.isEmpty());
+}
+
+void Test_Ergebnisfenster::Spielende_trotz_Schreibfehler_data()
+{
+    QTest::addColumn<bool>("protokoll_geschuetzt");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QStringList>("meldungen");
+
+    QTest::newRow("schreibgeschütztes Protokoll")
+        << true << QStringLiteral("gespeichert.ERG")
+        << QStringList{Stopp_Frage, QStringLiteral("Dateizugriff verweigert"), Stopp_Speichern_Frage};
+    QTest::newRow("Ergebnisdatei nicht zu speichern")
+        << false << QStringLiteral("fehlt/x.ERG")
+        << QStringList{Stopp_Frage, Stopp_Speichern_Frage, QStringLiteral("Datei nicht gefunden")};
+}
+
+void Test_Ergebnisfenster::Spielende_trotz_Schreibfehler()
+{
+    QFETCH(bool, protokoll_geschuetzt);
+    QFETCH(QString, datei);
+    QFETCH(QStringList, meldungen);
+
+    Ergebnisspiel spiel;
+    const QByteArray protokoll = Protokoll({{"Alt", "", 1, 4, "T"}, {"Alt", "", 2, 8, "T"}});
+    spiel.ordner.Schreiben(Gesamtprotokoll, protokoll);
+    // Only the log itself may be protected: its folder takes new files.
+    Rechte_setzen(spiel.ordner.Pfad(Gesamtprotokoll), protokoll_geschuetzt ? 0444 : 0666);
+    Rechte_setzen(spiel.ordner.Pfad("."), 0777);
+    Als_gewoehnlicher_Nutzer nutzer;
+    spiel.Gestopptes_Spiel(QStringLiteral("Anna"), 2, Umgebung::Antwort::Ja, spiel.ordner.Pfad(datei));
+
+    QCOMPARE(spiel.umgebung.Meldungstexte(), meldungen);
+    QVERIFY(spiel.Im_Ruhezustand());
+    QCOMPARE(Ansehen(spiel.Fenster(Einzel)).Zelle(11, 0), QStringLiteral("     2."));
+    if (protokoll_geschuetzt) {
+        QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll), protokoll);
+        QVERIFY(QFile::exists(spiel.ordner.Pfad(datei)));
+        // Write-protected, the log is still shown.
+        QCOMPARE(spiel.Gesamtfenster().Zelle(3, 0), QStringLiteral("     2"));
+    } else {
+        QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll).size(), 3 * Eintragslaenge);
+    }
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}

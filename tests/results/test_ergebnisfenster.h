@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+// Both results windows and the end of a game, played through the real windows.
+class Test_Ergebnisfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void Einzelfenster_vor_dem_ersten_Spiel();
+    void Ganzes_Spiel_durch_die_Fenster();
+    void Stopp_nach_drei_Aufgaben_mit_Speichern();
+    void Ueberschreiben_nur_bis_zum_ersten_Speichern();
+    void Name_nach_dem_Spiel_geaendert();
+    void Ergebnisdatei_oeffnen_data();
+    void Ergebnisdatei_oeffnen();
+    void Gesamtfenster_zeigt_fremdes_Protokoll();
+    void Gesamtfenster_bleibt_bei_Lesefehler_zu();
+    void Spielende_trotz_Schreibfehler_data();
+    void Spielende_trotz_Schreibfehler();
+};
