@@ -13,7 +13,7 @@ cmake --build build-release --target tessaro
 # with the program is copied there once; a file already there is never replaced.
 arbeitsordner="${XDG_DATA_HOME:-$HOME/.local/share}/tessaro"
 mkdir -p "$arbeitsordner"
-for datei in mitgeliefert/*; do
+for datei in mitgeliefert/* build-release/mitgeliefert/*; do
   [ -e "$datei" ] || continue
   cp -n "$datei" "$arbeitsordner/"
 done

@@ -1,8 +1,10 @@
 #include "app/programm.h"
 #include "game/tform1.h"
+#include "ui/programmsymbol.h"
 #include "ui/qt_umgebung.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QScreen>
 
 int main(int argc, char** argv)
@@ -10,6 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tessaro"));
+    QApplication::setWindowIcon(QPixmap::fromImage(Programmsymbol(64)));
 
     Qt_Umgebung umgebung;
     Programm programm(umgebung);

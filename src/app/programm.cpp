@@ -2,6 +2,10 @@
 
 #include "editor/status_text.h"
 #include "game/tform1.h"
+#include "game/tform_name.h"
+#include "results/tform_einzel_ergebnis.h"
+#include "results/tform_ges_ergebnis.h"
+#include "ui/tform_info.h"
 
 Programm::Programm(Umgebung& u) : umgebung(u)
 {
@@ -13,6 +17,10 @@ void Programm::Fenster_erzeugen()
 {
     Form1 = std::make_unique<TForm1>(*this);
     Status_anzeigen();
+    Form_Einzel_Ergebnis = std::make_unique<TForm_Einzel_Ergebnis>(*this);
+    Form_Name = std::make_unique<TForm_Name>(*this);
+    Form_Ges_Ergebnis = std::make_unique<TForm_Ges_Ergebnis>(*this);
+    Form_Info = std::make_unique<TForm_Info>(*this);
 }
 
 void Programm::Status_anzeigen()

@@ -2,11 +2,17 @@
 
 #include "data/aufgabensatz.h"
 #include "game/spielstand.h"
+#include "results/einzelergebnis.h"
+#include "results/gesamtergebnis.h"
 #include "ui/umgebung.h"
 
 #include <memory>
 
 class TForm1;
+class TForm_Einzel_Ergebnis;
+class TForm_Ges_Ergebnis;
+class TForm_Info;
+class TForm_Name;
 
 // What the windows share for the whole run: the task set, the running game
 // and the dialogs' memory.
@@ -16,6 +22,16 @@ struct Programmdaten {
     // The open dialog for task sets, shared by the main window and the editor,
     // so it remembers the last folder and file.
     Umgebung::Dateidialog Aufgaben_oeffnen{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, true};
+
+    // The results: the last game, its table, the log as last read, and the
+    // number of task blocks the individual results show.
+    Aufgezeichnetes_Spiel Letztes_Spiel;
+    Ergebnistabelle Einzelergebnis{};
+    Gesamtergebnisliste Gesamtliste;
+    int Anzahl_angezeigt = 0;
+    // The main window's save dialog for result files. It asks before replacing
+    // a file only until the first confirmed save of the run.
+    Umgebung::Dateidialog Ergebnis_speichern{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, true};
 };
 
 // The program: its data, the seam to the user and the machine, and every
@@ -34,4 +50,8 @@ public:
     Umgebung& umgebung;
     Programmdaten daten;
     std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm_Einzel_Ergebnis> Form_Einzel_Ergebnis;
+    std::unique_ptr<TForm_Name> Form_Name;
+    std::unique_ptr<TForm_Ges_Ergebnis> Form_Ges_Ergebnis;
+    std::unique_ptr<TForm_Info> Form_Info;
 };

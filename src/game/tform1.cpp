@@ -1,9 +1,17 @@
 #include "game/tform1.h"
 
 #include "app/programm.h"
+#include "data/dateizugriff.h"
 #include "game/spielregeln.h"
+#include "game/tform_name.h"
+#include "results/einzelergebnis.h"
+#include "results/gesamtergebnis.h"
+#include "results/tform_einzel_ergebnis.h"
+#include "results/tform_ges_ergebnis.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
+#include "ui/hintergrundbild.h"
+#include "ui/tform_info.h"
 #include "ui/runden.h"
 #include "ui/schriften.h"
 #include "ui/skalierung.h"
@@ -64,6 +72,7 @@ TForm1::TForm1(Programm& programm)
     Balken_setzen(0);
     Balken_an = true;
     Hintergrund_setzen(m_client, Standard_Hintergrund);
+    Hintergrundbild_laden();
     for (QCheckBox* box : Check_Wahl)
         Hintergrund_setzen(box, Hintergrund(Panel_rechts));
 
@@ -91,6 +100,7 @@ void TForm1::Steuerelemente_anlegen()
     const QFont systemschrift = Schrift(Skaliert(11, m_s), true);
 
     Image1 = Anlegen<QLabel>(m_client, QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Panel_oben = Panel_anlegen(m_client, QStringLiteral("Panel_oben"));
     Platzieren(Panel_oben, m_s, 0, 0, 790, 41);
@@ -223,7 +233,8 @@ void TForm1::Menue_anlegen()
 
     LetztesEinzelErgebnis1 = eintrag(leiste, QStringLiteral("LetztesEinzelErgebnis1"),
                                      QStringLiteral("   &Einzel-Ergebnisse sehen/ drucken"));
-    eintrag(leiste, QStringLiteral("Gesamtergebnissesehendrucken1"), QStringLiteral("   &Gesamt-Ergebnisse sehen/ drucken"));
+    QAction* gesamt = eintrag(leiste, QStringLiteral("Gesamtergebnissesehendrucken1"),
+                              QStringLiteral("   &Gesamt-Ergebnisse sehen/ drucken"));
 
     QMenu* einstellungen =
         untermenue(leiste, new QMenu(QStringLiteral("Ein&stellungen"), this), QStringLiteral("Einstellungen1"));
@@ -234,16 +245,35 @@ void TForm1::Menue_anlegen()
     QAction* waehlen = eintrag(farbe, QStringLiteral("Hintergrundfarbewhlen1"), QStringLiteral("Hintergrundfarbe wählen"));
 
     QMenu* info = untermenue(leiste, new QMenu(QStringLiteral("   &Info"), this), QStringLiteral("Info1"));
-    eintrag(info, QStringLiteral("Info2"), QStringLiteral("&Info"));
+    QAction* ueber = eintrag(info, QStringLiteral("Info2"), QStringLiteral("&Info"));
     QAction* hilfe = eintrag(leiste, QStringLiteral("Hilfe1"), QStringLiteral("Hilfe"));
 
     connect(DatensatzDateiffnen1, &QAction::triggered, this, [this] { Aktion([this] { DatensatzDateiffnen1Click(); }); });
     connect(namen, &QAction::triggered, this, [this] { Aktion([this] { Namen_erfragen(); }); });
+    connect(LetztesEinzelErgebnis1, &QAction::triggered, this,
+            [this] { Aktion([this] { LetztesEinzelErgebnis1Click(); }); });
+    connect(gesamt, &QAction::triggered, this, [this] { Aktion([this] { Gesamtergebnissesehendrucken1Click(); }); });
     connect(beenden, &QAction::triggered, this, &QWidget::close);
     connect(rotBalken, &QAction::triggered, this, [this] { rotBalkenClick(); });
     connect(standard, &QAction::triggered, this, [this] { Hintergrund_setzen(m_client, Standard_Hintergrund); });
     connect(waehlen, &QAction::triggered, this, [this] { Hintergrundfarbewhlen1Click(); });
+    connect(ueber, &QAction::triggered, this, [this] { m_umgebung.Modal_zeigen(*m_programm.Form_Info); });
     connect(hilfe, &QAction::triggered, this, [this] { Hilfe1Click(); });
+}
+
+void TForm1::Hintergrundbild_laden()
+{
+    const QString datei = Hintergrundbild_Datei(m_umgebung.Bildschirmbreite());
+    if (datei.isEmpty())
+        return;
+    // Without its picture the window still works: the error is shown and start-up goes on.
+    Aktion([&] {
+        constexpr qsizetype Hoechstens = 64 * 1024 * 1024;
+        QImage bild;
+        if (!bild.loadFromData(Lesedatei(datei).Rest_lesen(Hoechstens), "BMP"))
+            throw Standardfehler::Beschaedigt(datei);
+        Image1->setPixmap(QPixmap::fromImage(Transparent_machen(bild)));
+    });
 }
 
 void TForm1::changeEvent(QEvent* ereignis)
@@ -454,6 +484,7 @@ void TForm1::Spiel_abbrechen()
         if (letzte_Aufgabe)
             return; // the evaluation has ended the game already
     }
+    m_daten.Anzahl_angezeigt = m_stand.Anzahl_gestellt;
     Gesamtergebnis_anhaengen();
     Einzelergebnis_erfassen();
     Einzelergebnis_anzeigen();
@@ -475,6 +506,7 @@ void TForm1::Spiel_zuruecksetzen()
 {
     LetztesEinzelErgebnis1->setEnabled(true);
     DatensatzDateiffnen1->setEnabled(true);
+    Spielkopf_auffrischen(m_daten.Letztes_Spiel, m_stand, m_daten.Satz, m_umgebung.Jetzt());
     m_stand.Anzahl_gestellt = 0;
     But_Aufgaben_stellen->setText(QStringLiteral("Aufgabe 1 stellen"));
     But_Aufgaben_stellen->setEnabled(true);
@@ -525,11 +557,59 @@ void TForm1::Hilfe1Click()
                        Umgebung::Knoepfe::Ok);
 }
 
-// Filled as the results and the name dialog join the program.
-void TForm1::Gesamtergebnis_anhaengen() {}
-void TForm1::Einzelergebnis_erfassen() {}
-void TForm1::Einzelergebnis_anzeigen() {}
-void TForm1::Einzelergebnis_aufbauen() {}
-void TForm1::Einzelergebnis_speichern() {}
-void TForm1::Ergebnistabelle_anzeigen() {}
-void TForm1::Namen_erfragen() {}
+void TForm1::LetztesEinzelErgebnis1Click()
+{
+    m_umgebung.Modal_zeigen(*m_programm.Form_Einzel_Ergebnis);
+}
+
+// A log that cannot be read keeps the window closed.
+void TForm1::Gesamtergebnissesehendrucken1Click()
+{
+    ::Gesamtergebnisse_lesen(m_daten.Gesamtliste);
+    m_programm.Form_Ges_Ergebnis->Gesamtergebnisse_anzeigen();
+    m_umgebung.Modal_zeigen(*m_programm.Form_Ges_Ergebnis);
+}
+
+// A log or a result file that cannot be written is reported, and the end of
+// the game goes on: otherwise a write-protected log would keep every game
+// from ever ending.
+void TForm1::Gesamtergebnis_anhaengen()
+{
+    Aktion([this] { ::Gesamtergebnis_anhaengen(Neuer_Eintrag(m_stand, m_daten.Satz, m_umgebung.Jetzt())); });
+}
+
+void TForm1::Einzelergebnis_speichern()
+{
+    Aktion([this] {
+        const QString datei = m_umgebung.Datei_speichern(this, m_daten.Ergebnis_speichern);
+        if (datei.isEmpty())
+            return;
+        m_daten.Ergebnis_speichern.Ueberschreiben_fragen = false;
+        Einzelergebnis_schreiben(m_daten.Einzelergebnis, datei);
+    });
+}
+
+void TForm1::Einzelergebnis_erfassen()
+{
+    ::Einzelergebnis_erfassen(m_daten.Letztes_Spiel, m_stand, m_daten.Satz, m_umgebung.Jetzt());
+}
+
+void TForm1::Einzelergebnis_anzeigen()
+{
+    m_programm.Form_Einzel_Ergebnis->Einzelergebnis_anzeigen();
+}
+
+void TForm1::Einzelergebnis_aufbauen()
+{
+    ::Einzelergebnis_aufbauen(m_daten.Einzelergebnis, m_daten.Letztes_Spiel, m_daten.Satz);
+}
+
+void TForm1::Ergebnistabelle_anzeigen()
+{
+    m_programm.Form_Einzel_Ergebnis->Ergebnistabelle_anzeigen();
+}
+
+void TForm1::Namen_erfragen()
+{
+    m_umgebung.Modal_zeigen(*m_programm.Form_Name);
+}

@@ -37,6 +37,7 @@ protected:
 private:
     void Steuerelemente_anlegen();
     void Menue_anlegen();
+    void Hintergrundbild_laden();
     void Erste_Aktivierung();
     // Docks the side and bar panels to the client area as it is now.
     void Ausrichten();
@@ -51,6 +52,8 @@ private:
     void rotBalkenClick();
     void Hintergrundfarbewhlen1Click();
     void Hilfe1Click();
+    void LetztesEinzelErgebnis1Click();
+    void Gesamtergebnissesehendrucken1Click();
 
     // The calls into the results at the end of a game.
     void Gesamtergebnis_anhaengen();

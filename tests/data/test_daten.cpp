@@ -576,6 +576,7 @@ private slots:
         const auto zu_gross = QStringLiteral("E/A-Fehler %1").arg(EFBIG);
         QTest::newRow("Ordner schreibgeschützt, Datei da") << "ordner_geschuetzt" << Dateilaenge << verweigert;
         QTest::newRow("Ordner schreibgeschützt, neue Datei") << "neu_im_geschuetzten" << Dateilaenge << verweigert;
+        QTest::newRow("Datei schreibgeschützt") << "datei_geschuetzt" << Dateilaenge << verweigert;
         QTest::newRow("Ordner fehlt") << "ordner_fehlt" << Dateilaenge << QStringLiteral("Datei nicht gefunden");
         // Disk full part-way: once for a write larger than Qt's write buffer,
         // once for one that the buffer holds until the file is committed.
@@ -592,6 +593,11 @@ private slots:
         QString pfad = ordner.Pfad("z.AUS");
         if (fall == "ordner_geschuetzt" || fall == "voll") {
             ordner.Schreiben("z.AUS", alt);
+        } else if (fall == "datei_geschuetzt") {
+            // The folder is open to everyone; only the file itself is protected.
+            ordner.Schreiben("z.AUS", alt);
+            QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+            QFile::setPermissions(ordner.Pfad("."), QFileDevice::Permissions(0x7777));
         } else if (fall == "ordner_fehlt") {
             pfad = ordner.Pfad("nirgends/z.AUS");
         }

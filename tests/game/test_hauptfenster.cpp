@@ -81,10 +81,18 @@ public:
     }
     const Aufgabe& Gezeigte_Aufgabe() const { return programm.daten.Satz.Nr(programm.daten.Stand.Aktuelle_Aufgabe); }
 
+    // The start button; a new game first asks for the name.
+    void Aufgabe_stellen()
+    {
+        if (programm.daten.Stand.Anzahl_gestellt == 0)
+            Namen_vormerken(QStringLiteral("Anna"));
+        Klicken("But_Aufgaben_stellen");
+    }
+
     // Draws the next task and closes the choice with the given ticks.
     void Runde(std::array<bool, 4> ticks = {})
     {
-        Klicken("But_Aufgaben_stellen");
+        Aufgabe_stellen();
         for (int k = 1; k <= 4; ++k)
             Wahl(k)->setChecked(ticks[k - 1]);
         Klicken("But_Wahl_abgeschlossen");
@@ -161,7 +169,7 @@ void Test_Hauptfenster::Ganzes_Spiel_mit_dem_Beispielsatz()
     spiel.umgebung.Antworten << Umgebung::Antwort::Nein;
 
     for (int runde = 1; runde <= 4; ++runde) {
-        spiel.Klicken("But_Aufgaben_stellen");
+        spiel.Aufgabe_stellen();
         Zustand offen = Wahl_offen_1;
         offen.start_text = runde == 1 ? QStringLiteral("&Aufgabe 1 stellen") : QStringLiteral("&Aufgabe %1 stellen").arg(runde);
         QCOMPARE(spiel.Jetzt(), offen);
@@ -202,7 +210,7 @@ void Test_Hauptfenster::Ganzes_Spiel_mit_dem_Beispielsatz()
 void Test_Hauptfenster::Richtige_Wahl_zeigt_Loesung_und_vollen_Balken()
 {
     Spiel spiel;
-    spiel.Klicken("But_Aufgaben_stellen");
+    spiel.Aufgabe_stellen();
     const auto ticks = spiel.Richtige_Ticks();
     for (int k = 1; k <= 4; ++k)
         spiel.Wahl(k)->setChecked(ticks[k - 1]);
@@ -225,7 +233,7 @@ void Test_Hauptfenster::Richtige_Wahl_zeigt_Loesung_und_vollen_Balken()
     QCOMPARE(spiel.Punkte_Text(), QStringLiteral("Bisher wurden   4   von   4  möglichen Punkten erreicht."));
 
     // The next draw hides the solution and puts the bars back in the column colour.
-    spiel.Klicken("But_Aufgaben_stellen");
+    spiel.Aufgabe_stellen();
     const QColor spalte = spiel.Farbe("Panel_links");
     for (int k = 1; k <= 4; ++k) {
         QVERIFY(!spiel.Kontrolle(k)->isVisible());
@@ -239,7 +247,7 @@ void Test_Hauptfenster::Stopp_mit_Nein_aendert_nichts()
 {
     Spiel spiel;
     spiel.Runde({true, false, true, false});
-    spiel.Klicken("But_Aufgaben_stellen");
+    spiel.Aufgabe_stellen();
     const Zustand vorher = spiel.Jetzt();
     const Spielstand stand_vorher = spiel.programm.daten.Stand;
 
@@ -284,7 +292,7 @@ void Test_Hauptfenster::Stopp_bei_offener_letzter_Aufgabe_beendet_einmal()
     Spiel spiel;
     for (int runde = 1; runde <= 3; ++runde)
         spiel.Runde();
-    spiel.Klicken("But_Aufgaben_stellen");
+    spiel.Aufgabe_stellen();
     const auto ticks = spiel.Richtige_Ticks();
     for (int k = 1; k <= 4; ++k)
         spiel.Wahl(k)->setChecked(ticks[k - 1]);
@@ -316,7 +324,7 @@ void Test_Hauptfenster::Loesung_nach_Stopp_hat_wieder_Zugriffstaste()
     QCOMPARE(spiel.Element<QToolButton>("But_Aufgaben_stellen")->text(), QStringLiteral("Aufgabe 1 stellen"));
 
     // A new game starts afresh from the button without its accelerator.
-    spiel.Klicken("But_Aufgaben_stellen");
+    spiel.Aufgabe_stellen();
     QCOMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 1);
     QCOMPARE(spiel.programm.daten.Stand.Punkte_moeglich, 4);
     QCOMPARE(spiel.Punkte_Text(), QString()); // a draw does not touch the score text
@@ -335,7 +343,7 @@ void Test_Hauptfenster::Leerer_Aufgabensatz()
     spiel.Menue_waehlen("DatensatzDateiffnen1");
     QCOMPARE(spiel.Hauptfenster().windowTitle(), QStringLiteral("  Thema: 'Leer' (0 Aufgaben)."));
 
-    spiel.Klicken("But_Aufgaben_stellen");
+    spiel.Aufgabe_stellen();
     const Zustand z = spiel.Jetzt();
     QCOMPARE(z.start, true);
     QCOMPARE(z.oeffnen, false); // stays so until a later game has ended
@@ -419,6 +427,7 @@ void Test_Hauptfenster::Aufgabensatz_oeffnen()
 void Test_Hauptfenster::Spiel_mit_der_Tastatur()
 {
     Spiel spiel;
+    spiel.Namen_vormerken(QStringLiteral("Anna"));
     QTest::keyClick(&spiel.Hauptfenster(), Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 1);
     QTest::keyClick(&spiel.Hauptfenster(), Qt::Key_W, Qt::AltModifier);
@@ -437,7 +446,7 @@ void Test_Hauptfenster::Balken_ein_und_aus()
     QCOMPARE(balken->text(), QStringLiteral("roten Balken zur Punkteanzeige aus"));
     QCOMPARE(spiel.Balken(), 0);
 
-    spiel.Klicken("But_Aufgaben_stellen");
+    spiel.Aufgabe_stellen();
     const auto ticks = spiel.Richtige_Ticks();
     for (int k = 1; k <= 4; ++k)
         spiel.Wahl(k)->setChecked(ticks[k - 1]);

@@ -3,10 +3,23 @@
 #include "game/tform1.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QKeyEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
-Laufendes_Programm::Laufendes_Programm(int bildschirmbreite, double ppi) : programm(umgebung)
+Laufendes_Programm::Laufendes_Programm(int bildschirmbreite, double ppi,
+                                       const std::function<void(Testordner&)>& vorbereiten)
+    : programm(umgebung)
 {
+    // What comes with the program lies in its working folder.
+    const QDir mitgeliefert(QStringLiteral(TESSARO_MITGELIEFERT));
+    for (const QString& name : mitgeliefert.entryList(QDir::Files))
+        QFile::copy(mitgeliefert.filePath(name), ordner.Pfad(name));
+    if (vorbereiten)
+        vorbereiten(ordner);
     umgebung.Breite = bildschirmbreite;
     umgebung.Ppi = ppi;
     programm.Fenster_erzeugen();
@@ -34,4 +47,22 @@ void Laufendes_Programm::Menue_waehlen(const QString& name) const
     QAction* aktion = Menue(name);
     if (aktion->isEnabled())
         aktion->trigger();
+}
+
+void Laufendes_Programm::Namen_vormerken(const QString& name)
+{
+    umgebung.Fensterschritte << [name](QDialog& dialog) {
+        Tippen(dialog.findChild<QLineEdit*>(QStringLiteral("Edit_Namen")), name);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("BitBtn_Ok")), Qt::LeftButton);
+    };
+}
+
+void Tippen(QWidget* empfaenger, const QString& text)
+{
+    for (QChar zeichen : text) {
+        QKeyEvent druecken(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QApplication::sendEvent(empfaenger, &druecken);
+        QApplication::sendEvent(empfaenger, &loslassen);
+    }
 }

@@ -7,14 +7,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QWidget>
+#include <functional>
 
 class TForm1;
+
+// Types a text into a control key by key, as a keyboard would, also letters
+// outside ASCII.
+void Tippen(QWidget* empfaenger, const QString& text);
 
 // The whole program with all its windows, run against the scripted seam in a
 // fresh working folder, the main window shown and activated once.
 class Laufendes_Programm {
 public:
-    explicit Laufendes_Programm(int bildschirmbreite = 800, double ppi = 96);
+    // `vorbereiten` may change the working folder before the windows are created.
+    explicit Laufendes_Programm(int bildschirmbreite = 800, double ppi = 96,
+                                const std::function<void(Testordner&)>& vorbereiten = {});
     ~Laufendes_Programm();
 
     TForm1& Hauptfenster() const;
@@ -33,6 +40,9 @@ public:
     // Clicks a button as the mouse would; a disabled button takes no click.
     void Klicken(const QString& name) const;
     void Menue_waehlen(const QString& name) const;
+
+    // Scripts the next modal name dialog: the name typed, then OK.
+    void Namen_vormerken(const QString& name);
 
     Testordner ordner;
     Skript_Umgebung umgebung;

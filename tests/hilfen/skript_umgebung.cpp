@@ -1,5 +1,9 @@
 #include "skript_umgebung.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
 QStringList Skript_Umgebung::Meldungstexte() const
 {
     QStringList texte;
@@ -66,6 +70,7 @@ bool Skript_Umgebung::Drucker_waehlen(QWidget*, QPrinter&)
 int Skript_Umgebung::Modal_zeigen(QDialog& fenster)
 {
     Modale_Fenster << fenster.objectName();
+    QPointer<QWidget> darunter = QApplication::activeWindow();
     fenster.setResult(QDialog::Rejected);
     // Shown without a modal loop of its own: the script is the user.
     fenster.show();
@@ -76,6 +81,12 @@ int Skript_Umgebung::Modal_zeigen(QDialog& fenster)
     if (fenster.isVisible()) {
         Unerwartet << QStringLiteral("Fenster blieb offen: ") + fenster.objectName();
         fenster.hide();
+    }
+    // As the window system does when a modal window closes.
+    if (darunter) {
+        darunter->activateWindow();
+        if (!QTest::qWaitForWindowActive(darunter))
+            Unerwartet << QStringLiteral("Fenster wurde nicht wieder aktiv: ") + darunter->objectName();
     }
     return fenster.result();
 }

@@ -45,8 +45,10 @@ constexpr uid_t Niemand = 65534;
 
 Als_gewoehnlicher_Nutzer::Als_gewoehnlicher_Nutzer()
 {
+    // Real and effective ids both, since some checks look at the real one;
+    // the saved id stays root, so the way back remains open.
     if (::geteuid() == 0) {
-        if (::setegid(Niemand) != 0 || ::seteuid(Niemand) != 0)
+        if (::setresgid(Niemand, Niemand, 0) != 0 || ::setresuid(Niemand, Niemand, 0) != 0)
             qFatal("Wechsel zum gewöhnlichen Nutzer misslungen");
         m_gewechselt = true;
     }
@@ -54,6 +56,6 @@ Als_gewoehnlicher_Nutzer::Als_gewoehnlicher_Nutzer()
 
 Als_gewoehnlicher_Nutzer::~Als_gewoehnlicher_Nutzer()
 {
-    if (m_gewechselt && (::seteuid(0) != 0 || ::setegid(0) != 0))
+    if (m_gewechselt && (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0))
         qFatal("Rückkehr zu root misslungen");
 }

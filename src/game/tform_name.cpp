@@ -1,0 +1,66 @@
+#include "game/tform_name.h"
+
+#include "app/programm.h"
+#include "ui/fensterbau.h"
+#include "ui/schriften.h"
+#include "ui/skalierung.h"
+#include "ui/zeichen_1252_pruefung.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+TForm_Name::TForm_Name(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_programm(programm)
+{
+    setObjectName(QStringLiteral("Form_Name"));
+    const int w = programm.umgebung.Bildschirmbreite();
+    const int s = Skalierungsfaktor(w, programm.umgebung.Pixel_pro_Zoll());
+    setWindowTitle(QStringLiteral("   Namen eingeben"));
+    setFixedSize(Skaliert(330, s), Skaliert(130, s));
+    setFont(Fensterschrift(Schriftgroesse(w)));
+
+    Label_Namen = Anlegen<QLabel>(this, QStringLiteral("Label_Namen"));
+    Label_Namen->setText(QStringLiteral("Gib bitte Deinen Namen ein: (max. 20 Zeichen)"));
+    Platzieren(Label_Namen, s, 16, 14, 298, 16);
+
+    Edit_Namen = Anlegen<QLineEdit>(this, QStringLiteral("Edit_Namen"));
+    Edit_Namen->setMaxLength(20);
+    Edit_Namen->setValidator(new Zeichen_1252_Pruefung(Edit_Namen));
+    Platzieren(Edit_Namen, s, 16, 38, 298, 24);
+
+    BitBtn_Ok = Anlegen<QPushButton>(this, QStringLiteral("BitBtn_Ok"));
+    BitBtn_Ok->setText(QStringLiteral("OK"));
+    BitBtn_Ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn_Ok->setDefault(true);
+    Platzieren(BitBtn_Ok, s, 120, 82, 89, 33);
+    connect(BitBtn_Ok, &QPushButton::clicked, this, &TForm_Name::BitBtn_OkClick);
+}
+
+void TForm_Name::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    Edit_Namen->clear();
+    Edit_Namen->setFocus();
+}
+
+void TForm_Name::BitBtn_OkClick()
+{
+    if (Edit_Namen->text().isEmpty()) {
+        Edit_Namen->setFocus();
+        return;
+    }
+    m_programm.daten.Stand.Spielername = Edit_Namen->text().left(20);
+    accept();
+}
+
+// The close box and Escape: refused while nothing is typed, and otherwise
+// closing without taking the text.
+void TForm_Name::reject()
+{
+    if (Edit_Namen->text().isEmpty()) {
+        Edit_Namen->setFocus();
+        return;
+    }
+    QDialog::reject();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The background picture for a screen width, a file in the working folder;
+// an empty name for widths no picture is made for.
+QString Hintergrundbild_Datei(int bildschirmbreite);
+
+// A picture drawn transparently: every pixel of the colour of the bottom-left
+// pixel lets the window's colour show through.
+QImage Transparent_machen(const QImage& bild);
+
+// The pictures that come with the program: light, calm shapes on the
+// transparent colour, which matches the default window colour so that the
+// shapes' soft edges blend into it.
+QImage Hintergrundbild_zeichnen(int breite, int hoehe);

@@ -1,0 +1,58 @@
+#include "ui/tform_info.h"
+
+#include "app/programm.h"
+#include "ui/fensterbau.h"
+#include "ui/programmsymbol.h"
+#include "ui/schriften.h"
+#include "ui/skalierung.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+TForm_Info::TForm_Info(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form_Info"));
+    const int w = programm.umgebung.Bildschirmbreite();
+    const int s = Skalierungsfaktor(w, programm.umgebung.Pixel_pro_Zoll());
+    setWindowTitle(QStringLiteral("Info"));
+    QFont schrift = Schrift(Skaliert(13, s), false);
+    schrift.setPointSize(Schriftgroesse(w));
+    setFont(schrift);
+
+    // A raised panel inside a lowered frame.
+    QLabel* rahmen = Panel_anlegen(this, QStringLiteral("Panel1_Rahmen"), QFrame::Sunken);
+    Platzieren(rahmen, s, 8, 8, 281, 105);
+    QLabel* panel = Panel_anlegen(rahmen, QStringLiteral("Panel1"), QFrame::Raised);
+    Platzieren(panel, s, 1, 1, 279, 103);
+
+    auto* symbol = Anlegen<QLabel>(panel, QStringLiteral("ProgramIcon"));
+    Platzieren(symbol, s, 16, 16, 33, 33);
+    symbol->setScaledContents(true);
+    symbol->setPixmap(QPixmap::fromImage(Programmsymbol(symbol->height() * 2)));
+
+    const QFont fett = [this] {
+        QFont f = font();
+        f.setBold(true);
+        return f;
+    }();
+    auto beschriftung = [&](const QString& name, const QString& text, int oben) {
+        auto* label = Anlegen<QLabel>(panel, name);
+        label->setText(text);
+        label->setFont(fett);
+        Textfarbe_setzen(label, Qt::black);
+        Platzieren(label, s, 64, oben, 200, 20);
+    };
+    beschriftung(QStringLiteral("ProductName"), QStringLiteral("Tessaro"), 18);
+    beschriftung(QStringLiteral("Version"), QStringLiteral("Version 2.0       26.10.2003"), 50);
+
+    auto* ok = Anlegen<QPushButton>(this, QStringLiteral("OKButton"));
+    ok->setText(QStringLiteral("OK"));
+    ok->setFont(fett);
+    ok->setDefault(true);
+    Platzieren(ok, s, 111, 124, 75, 25);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setFocus();
+
+    setFixedSize(Skaliert(297, s), Skaliert(158, s));
+}

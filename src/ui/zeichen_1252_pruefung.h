@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QValidator>
+
+// Lets into a text field only what a Windows-1252 text field of the files can
+// hold, so nothing typed is lost or changed on saving.
+class Zeichen_1252_Pruefung : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& eingabe, int& position) const override;
+};
