@@ -4,6 +4,7 @@ TESSARO_PAKETE=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation
+  qt6-translations-l10n
 )
 
 tessaro_pakete_installieren() {

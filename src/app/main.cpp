@@ -4,8 +4,11 @@
 #include "ui/qt_umgebung.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
+#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -13,6 +16,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tessaro"));
     QApplication::setWindowIcon(QPixmap::fromImage(Programmsymbol(64)));
+
+    // The system's dialogs speak German like the rest of the program.
+    QTranslator qt_deutsch;
+    if (qt_deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt_deutsch);
 
     Qt_Umgebung umgebung;
     Programm programm(umgebung);

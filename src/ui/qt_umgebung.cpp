@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <chrono>
 
@@ -41,6 +42,10 @@ Umgebung::Antwort Qt_Umgebung::Meldung(QWidget* eltern, Symbol symbol, const QSt
     const QMessageBox::StandardButtons buttons =
         knoepfe == Knoepfe::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No;
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, eltern);
+    if (knoepfe == Knoepfe::Ja_Nein) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    }
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Antwort::Ja;
