@@ -454,12 +454,19 @@ void TForm1::Loesung_anzeigen()
     Panel_Wertung->setText(Punktetext(m_stand.Punkte, m_stand.Punkte_moeglich));
 }
 
-void TForm1::Spiel_beenden()
+// The ended game goes into the log, the last-game record, the results grid and
+// the result table, in this order.
+void TForm1::Spiel_aufzeichnen()
 {
     Gesamtergebnis_anhaengen();
     Einzelergebnis_erfassen();
     Einzelergebnis_anzeigen();
     Einzelergebnis_aufbauen();
+}
+
+void TForm1::Spiel_beenden()
+{
+    Spiel_aufzeichnen();
     const auto antwort = m_umgebung.Meldung(
         this, Umgebung::Symbol::Warnung,
         QStringLiteral("Es liegen keine weiteren Aufgaben zu diesem Thema\nvor. \nSie können über 'Datei/ Datei "
@@ -485,10 +492,7 @@ void TForm1::Spiel_abbrechen()
             return; // the evaluation has ended the game already
     }
     m_daten.Anzahl_angezeigt = m_stand.Anzahl_gestellt;
-    Gesamtergebnis_anhaengen();
-    Einzelergebnis_erfassen();
-    Einzelergebnis_anzeigen();
-    Einzelergebnis_aufbauen();
+    Spiel_aufzeichnen();
     const auto antwort = m_umgebung.Meldung(
         this, Umgebung::Symbol::Warnung,
         QStringLiteral("Das Gesamtergebnis dieses Durchgangs wird \nautomatisch unter den letzten 20 "

@@ -56,6 +56,7 @@ private:
     void Gesamtergebnissesehendrucken1Click();
 
     // The calls into the results at the end of a game.
+    void Spiel_aufzeichnen();
     void Gesamtergebnis_anhaengen();
     void Einzelergebnis_erfassen();
     void Einzelergebnis_anzeigen();

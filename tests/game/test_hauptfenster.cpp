@@ -2,6 +2,7 @@
 
 #include "data/aufgabensatz.h"
 #include "game/tform1.h"
+#include "fragetexte.h"
 #include "laufendes_programm.h"
 #include "ui/runden.h"
 
@@ -15,13 +16,6 @@
 
 namespace {
 
-const QString Ende_Frage = QStringLiteral(
-    "Es liegen keine weiteren Aufgaben zu diesem Thema\nvor. \nSie können über 'Datei/ Datei öffnen' mit einem "
-    "\nneuen Thema starten.\n\nWollen Sie das Einzel-Ergebnis des gerade beendeten\nSpiels speichern ?");
-const QString Stopp_Frage = QStringLiteral("Wirklich abbrechen ?");
-const QString Stopp_Speichern_Frage = QStringLiteral(
-    "Das Gesamtergebnis dieses Durchgangs wird \nautomatisch unter den letzten 20 Gesamt-Ergebnissen\ngespeichert."
-    "\nSollen auch die Einzel-Ergebnisse dieses Durchgangs\ngespeichert werden ?");
 
 // What the window's controls show, in one value that a test compares at once.
 struct Zustand {

@@ -1,6 +1,7 @@
 #include "test_ergebnisfenster.h"
 
 #include "formate.h"
+#include "fragetexte.h"
 #include "laufendes_programm.h"
 
 #include "data/aufgabensatz.h"
@@ -25,13 +26,6 @@ using namespace formate;
 
 namespace {
 
-const QString Ende_Frage = QStringLiteral(
-    "Es liegen keine weiteren Aufgaben zu diesem Thema\nvor. \nSie können über 'Datei/ Datei öffnen' mit einem "
-    "\nneuen Thema starten.\n\nWollen Sie das Einzel-Ergebnis des gerade beendeten\nSpiels speichern ?");
-const QString Stopp_Frage = QStringLiteral("Wirklich abbrechen ?");
-const QString Stopp_Speichern_Frage = QStringLiteral(
-    "Das Gesamtergebnis dieses Durchgangs wird \nautomatisch unter den letzten 20 Gesamt-Ergebnissen\ngespeichert."
-    "\nSollen auch die Einzel-Ergebnisse dieses Durchgangs\ngespeichert werden ?");
 const QString Einzel = QStringLiteral("Form_Einzel_Ergebnis");
 const QString Gesamt = QStringLiteral("Form_Ges_Ergebnis");
 const QColor Marineblau(0, 0, 128);
