@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // What the window's controls show, in one value that a test compares at once.
 struct Zustand {
     QString start_text;
