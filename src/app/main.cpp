@@ -14,7 +14,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tessaro"));
     QApplication::setWindowIcon(QPixmap::fromImage(Programmsymbol(64)));
 
     // The system's dialogs speak German like the rest of the program.

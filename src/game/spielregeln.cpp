@@ -55,7 +55,7 @@ int Balkenbreite(int W, int punkte, int punkte_moeglich)
 {
     if (punkte_moeglich == 0)
         return 0;
-    // Evaluated in exactly this order, as the display has always done.
+    // The order of evaluation decides how halves round; it stays exactly so.
     return Runden(W * (punkte / (punkte_moeglich / 100.0)) / 100);
 }
 

@@ -118,6 +118,7 @@ void TForm1::Steuerelemente_anlegen()
     But_Wahl_abgeschlossen = flacher_Knopf(QStringLiteral("But_Wahl_abgeschlossen"),
                                            QStringLiteral("&Wahl zur aktuellen Aufgabe abschließen"));
     Platzieren(But_Wahl_abgeschlossen, m_s, 245, 5, 348, 28);
+    But_Wahl_abgeschlossen->setEnabled(false); // there is no choice before the first draw
     But_Datenbearbeitung = Anlegen<QPushButton>(Panel_oben, QStringLiteral("But_Datenbearbeitung"));
     But_Datenbearbeitung->setText(QStringLiteral("Aufgaben&bearbeitung"));
     But_Datenbearbeitung->setToolTip(QStringLiteral("Erstellen neuer Aufgaben, Bearbeiten alter Aufgaben"));
@@ -312,6 +313,10 @@ void TForm1::Erste_Aktivierung()
 {
     m_aktiviert = true;
     Zeilen_anordnen();
+    for (int k = 0; k < 4; ++k) {
+        Hintergrund_setzen(Label_Balken[k], Hintergrund(Panel_links));
+        Hintergrund_setzen(Check_Kontrolle[k], Hintergrund(Label_Balken[k]));
+    }
     But_Aufgaben_stellen->setText(Startknopf_Text(1));
     But_Wahl_abgeschlossen->setEnabled(false);
     m_stand.Anzahl_gestellt = 0;
@@ -341,8 +346,6 @@ void TForm1::Zeilen_anordnen()
         for (QCheckBox* box : {Check_Kontrolle[k], Check_Wahl[k]})
             box->move(box->x(), Runden(zeile->y() + (zeile->height() - box->height()) / 2.0) - oben);
         Label_Balken[k]->setGeometry(0, zeile->y() - oben, Panel_links->width() - 1, zeile->height());
-        Hintergrund_setzen(Label_Balken[k], Hintergrund(Panel_links));
-        Hintergrund_setzen(Check_Kontrolle[k], Hintergrund(Label_Balken[k]));
     }
 
     for (QLabel* panel : {Panel_Frage, Panel_Antwort[0], Panel_Antwort[1], Panel_Antwort[2], Panel_Antwort[3]})

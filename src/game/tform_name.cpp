@@ -6,6 +6,7 @@
 #include "ui/skalierung.h"
 #include "ui/zeichen_1252_pruefung.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,7 +55,15 @@ void TForm_Name::BitBtn_OkClick()
     accept();
 }
 
-// The close box and Escape: refused while nothing is typed, and otherwise
+// The dialog has no cancel button, so Escape does nothing.
+void TForm_Name::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier)
+        return;
+    QDialog::keyPressEvent(ereignis);
+}
+
+// The close box: refused while nothing is typed, and otherwise
 // closing without taking the text.
 void TForm_Name::reject()
 {

@@ -18,6 +18,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void BitBtn_OkClick();

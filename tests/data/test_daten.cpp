@@ -774,7 +774,7 @@ private slots:
     {
         QFETCH(int, n);
         Testordner ordner;
-        // Texts as the old program stored them: full 60 characters, code-page bytes.
+        // Texts as files of the older layout hold them: full 60 characters, code-page bytes.
         const QByteArray thema = "Alte Hauptst\xE4" "dte \x80";
         const QByteArray voll(60, '\xDF');
         QList<Testaufgabe> aufgaben;

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -234,6 +235,33 @@ void Test_Hauptfenster::Richtige_Wahl_zeigt_Loesung_und_vollen_Balken()
     }
     QVERIFY(!spiel.Element("Label_Kontrolle")->isVisible());
     QCOMPARE(spiel.Balken(), spiel.Breite_zwischen_Spalten()); // a draw leaves score and bar alone
+}
+
+void Test_Hauptfenster::Falsche_Wahl_bleibt_rot_auch_nach_Groessenaenderung()
+{
+    Spiel spiel;
+    spiel.Aufgabe_stellen();
+    const auto richtig = spiel.Richtige_Ticks();
+    for (int k = 1; k <= 4; ++k)
+        spiel.Wahl(k)->setChecked(!richtig[k - 1]);
+    spiel.Klicken("But_Wahl_abgeschlossen");
+    QCOMPARE(spiel.programm.daten.Stand.Punkte, -4);
+    QCOMPARE(spiel.Balken(), 0);
+
+    // The rows follow the new size; the solution keeps its colours.
+    QWidget* client = spiel.Element("Clientbereich");
+    spiel.Hauptfenster().resize(spiel.Hauptfenster().width() + 80, spiel.Hauptfenster().height() + 120);
+    QTRY_COMPARE(client->height(), spiel.Hauptfenster().height() - spiel.Hauptfenster().menuBar()->height());
+    const int oben = spiel.Element("Panel_oben")->height();
+    QWidget* frage = spiel.Element("Panel_Frage");
+    const double g = (client->height() - spiel.Element("Panel_unten")->height() - oben - 5.0 * frage->height()) / 6;
+    QCOMPARE(frage->y(), Runden(oben + g));
+    QCOMPARE(frage->width(), spiel.Element("Image1")->width());
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(spiel.Kontrolle(k)->isChecked(), richtig[k - 1]);
+        QCOMPARE(spiel.Farbe(QStringLiteral("Check_Antwort_%1_K").arg(k)), Rot);
+        QCOMPARE(spiel.Farbe(QStringLiteral("Label%1").arg(k)), Rot);
+    }
 }
 
 void Test_Hauptfenster::Stopp_mit_Nein_aendert_nichts()

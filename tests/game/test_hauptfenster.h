@@ -10,6 +10,7 @@ private slots:
     void Zeilen_nach_der_ersten_Aktivierung();
     void Ganzes_Spiel_mit_dem_Beispielsatz();
     void Richtige_Wahl_zeigt_Loesung_und_vollen_Balken();
+    void Falsche_Wahl_bleibt_rot_auch_nach_Groessenaenderung();
     void Stopp_mit_Nein_aendert_nichts();
     void Stopp_zwischen_zwei_Aufgaben();
     void Stopp_bei_offener_letzter_Aufgabe_beendet_einmal();

@@ -31,10 +31,10 @@ void Test_Namensdialog::Leeres_Feld_wird_nicht_angenommen()
         fokus_im_feld = dialog.focusWidget() == Feld(dialog);
         dialog.close();
         offen_nach_schliessen = dialog.isVisible();
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        offen_nach_escape = dialog.isVisible();
-        // With text, the close box closes without taking it.
+        // With text, Escape still does nothing, and the close box closes without taking it.
         Tippen(Feld(dialog), QStringLiteral("Bert"));
+        QTest::keyClick(Feld(dialog), Qt::Key_Escape);
+        offen_nach_escape = dialog.isVisible();
         dialog.close();
     };
     p.Menue_waehlen("Namenndern1");
@@ -115,4 +115,12 @@ void Test_Namensdialog::Namen_aendern_waehrend_des_Spiels()
     QCOMPARE(stand.Aktuelle_Aufgabe, aufgabe);
     QVERIFY(!stand.Wahl_ausgewertet);
     QVERIFY(p.Element("But_Wahl_abgeschlossen")->isEnabled());
+
+    // The game is recorded under the new name: the log's first field is a
+    // length byte and the name's characters.
+    p.umgebung.Antworten << Umgebung::Antwort::Ja << Umgebung::Antwort::Nein;
+    p.Klicken("But_Stopp");
+    const QByteArray protokoll = p.ordner.Lesen("Erg_Gesa.GES");
+    QCOMPARE(protokoll.size(), 156);
+    QCOMPARE(protokoll.mid(0, 5), QByteArray("\x04" "Bert"));
 }
