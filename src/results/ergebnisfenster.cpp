@@ -1,5 +1,6 @@
 #include "results/ergebnisfenster.h"
 
+#include "results/feste_zeilen.h"
 #include "ui/fensterbau.h"
 #include "ui/schriften.h"
 #include "ui/skalierung.h"
@@ -60,6 +61,8 @@ QTableWidget* Ergebnisfenster_einrichten(QDialog* fenster, Umgebung& umgebung, i
     menue->setObjectName(QStringLiteral("Datei1"));
 
     QTableWidget* grid = Raster_anlegen(fenster, spalten, zeilen, feste_zeilen, Schrift(Skaliert(13, s), false));
+    if (feste_zeilen > 0)
+        new Feste_Zeilen(grid, feste_zeilen);
     auto* anordnung = new QVBoxLayout(fenster);
     anordnung->setContentsMargins(0, 0, 0, 0);
     anordnung->setSpacing(0);

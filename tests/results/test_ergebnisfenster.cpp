@@ -188,6 +188,36 @@ void Test_Ergebnisfenster::Einzelfenster_vor_dem_ersten_Spiel()
              QStringLiteral("&drucken (das angezeigte Einzel-Ergebnis)"));
 }
 
+void Test_Ergebnisfenster::Feste_Zeilen_bleiben_beim_Blaettern_stehen()
+{
+    Ergebnisspiel spiel;
+    int oberste_Zeile_Raster = -1, oberste_feste = -1, letzte_feste = -1, hoehe = -1, soll_hoehe = 0;
+    QRect feste_Platz, sichtbar;
+    spiel.Einzelfenster([&](QDialog&) {
+        QTableWidget* grid = spiel.Raster(Einzel);
+        auto* feste = grid->findChild<QTableView*>(QStringLiteral("StringGrid1_feste_Zeilen"));
+        QVERIFY(feste);
+        grid->scrollToBottom();
+        QCoreApplication::processEvents();
+        oberste_Zeile_Raster = grid->rowAt(0);
+        oberste_feste = feste->rowAt(0);
+        letzte_feste = feste->rowAt(feste->height() - 1);
+        hoehe = feste->height();
+        for (int zeile = 0; zeile < 4; ++zeile)
+            soll_hoehe += grid->rowHeight(zeile);
+        feste_Platz = feste->geometry();
+        sichtbar = grid->viewport()->geometry();
+        QVERIFY(feste->isVisible());
+    });
+    // The grid has scrolled far down, and rows 0 to 3 still stand at its top.
+    QVERIFY(oberste_Zeile_Raster > 3);
+    QCOMPARE(oberste_feste, 0);
+    QCOMPARE(letzte_feste, 3);
+    QCOMPARE(hoehe, soll_hoehe);
+    QCOMPARE(feste_Platz.topLeft(), sichtbar.topLeft());
+    QCOMPARE(feste_Platz.width(), sichtbar.width());
+}
+
 void Test_Ergebnisfenster::Ganzes_Spiel_durch_die_Fenster()
 {
     Ergebnisspiel spiel;

@@ -7,6 +7,7 @@ class Test_Ergebnisfenster : public QObject {
     Q_OBJECT
 private slots:
     void Einzelfenster_vor_dem_ersten_Spiel();
+    void Feste_Zeilen_bleiben_beim_Blaettern_stehen();
     void Ganzes_Spiel_durch_die_Fenster();
     void Stopp_nach_drei_Aufgaben_mit_Speichern();
     void Ueberschreiben_nur_bis_zum_ersten_Speichern();
