@@ -467,25 +467,25 @@ void TForm1::Spiel_aufzeichnen()
     Einzelergebnis_aufbauen();
 }
 
+bool TForm1::Frage(const QString& text)
+{
+    return m_umgebung.Meldung(this, Umgebung::Symbol::Warnung, text, Umgebung::Knoepfe::Ja_Nein)
+           == Umgebung::Antwort::Ja;
+}
+
 void TForm1::Spiel_beenden()
 {
     Spiel_aufzeichnen();
-    const auto antwort = m_umgebung.Meldung(
-        this, Umgebung::Symbol::Warnung,
-        QStringLiteral("Es liegen keine weiteren Aufgaben zu diesem Thema\nvor. \nSie können über 'Datei/ Datei "
-                       "öffnen' mit einem \nneuen Thema starten.\n\nWollen Sie das Einzel-Ergebnis des gerade "
-                       "beendeten\nSpiels speichern ?"),
-        Umgebung::Knoepfe::Ja_Nein);
-    if (antwort == Umgebung::Antwort::Ja)
+    if (Frage(QStringLiteral("Es liegen keine weiteren Aufgaben zu diesem Thema\nvor. \nSie können über 'Datei/ "
+                             "Datei öffnen' mit einem \nneuen Thema starten.\n\nWollen Sie das Einzel-Ergebnis des "
+                             "gerade beendeten\nSpiels speichern ?")))
         Einzelergebnis_speichern();
     Spiel_zuruecksetzen();
 }
 
 void TForm1::Spiel_abbrechen()
 {
-    if (m_umgebung.Meldung(this, Umgebung::Symbol::Warnung, QStringLiteral("Wirklich abbrechen ?"),
-                           Umgebung::Knoepfe::Ja_Nein)
-        != Umgebung::Antwort::Ja)
+    if (!Frage(QStringLiteral("Wirklich abbrechen ?")))
         return;
     if (!m_stand.Wahl_ausgewertet) {
         const bool letzte_Aufgabe = m_stand.Anzahl_gestellt == m_stand.Anzahl_Spiel;
@@ -496,13 +496,9 @@ void TForm1::Spiel_abbrechen()
     }
     m_daten.Anzahl_angezeigt = m_stand.Anzahl_gestellt;
     Spiel_aufzeichnen();
-    const auto antwort = m_umgebung.Meldung(
-        this, Umgebung::Symbol::Warnung,
-        QStringLiteral("Das Gesamtergebnis dieses Durchgangs wird \nautomatisch unter den letzten 20 "
-                       "Gesamt-Ergebnissen\ngespeichert.\nSollen auch die Einzel-Ergebnisse dieses "
-                       "Durchgangs\ngespeichert werden ?"),
-        Umgebung::Knoepfe::Ja_Nein);
-    if (antwort == Umgebung::Antwort::Ja) {
+    if (Frage(QStringLiteral("Das Gesamtergebnis dieses Durchgangs wird \nautomatisch unter den letzten 20 "
+                             "Gesamt-Ergebnissen\ngespeichert.\nSollen auch die Einzel-Ergebnisse dieses "
+                             "Durchgangs\ngespeichert werden ?"))) {
         Einzelergebnis_speichern();
         Ergebnistabelle_anzeigen();
     }

@@ -66,6 +66,9 @@ private:
     // The player's name before the first task of a game.
     void Namen_erfragen();
 
+    // A warning with Yes and No; true on Yes.
+    bool Frage(const QString& text);
+
     // Runs a handler as one user action with the standard error report.
     template <typename Handlung>
     void Aktion(Handlung handlung);
