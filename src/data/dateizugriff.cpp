@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -58,8 +59,18 @@ QByteArray Lesedatei::Lesen(qsizetype anzahl)
 
 QByteArray Lesedatei::Rest_lesen(qsizetype hoechstens)
 {
-    QByteArray puffer(hoechstens, Qt::Uninitialized);
-    puffer.truncate(Lesen_in(puffer.data(), hoechstens));
+    // Grows with what the file holds, so a generous limit costs no memory.
+    constexpr qsizetype Block = 64 * 1024;
+    QByteArray puffer;
+    while (puffer.size() < hoechstens) {
+        const qsizetype vorher = puffer.size();
+        const qsizetype mehr = std::min(Block, hoechstens - vorher);
+        puffer.resize(vorher + mehr);
+        const qsizetype gelesen = Lesen_in(puffer.data() + vorher, mehr);
+        puffer.truncate(vorher + gelesen);
+        if (gelesen < mehr)
+            break;
+    }
     return puffer;
 }
 
