@@ -5,6 +5,7 @@
 #include "game/tform_name.h"
 #include "results/tform_einzel_ergebnis.h"
 #include "results/tform_ges_ergebnis.h"
+#include "ui/fensterbau.h"
 #include "ui/tform_info.h"
 
 Programm::Programm(Umgebung& u) : umgebung(u)
@@ -26,6 +27,8 @@ void Programm::Fenster_erzeugen()
 void Programm::Status_anzeigen()
 {
     const QString text = Status_Text(daten.Satz);
-    if (Form1)
-        Form1->setWindowTitle(text);
+    if (Form1) {
+        Titel_setzen(Form1.get(), text);
+        Form1->Aufgabenzahl_pruefen();
+    }
 }

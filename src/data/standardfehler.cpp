@@ -1,5 +1,7 @@
 #include "data/standardfehler.h"
 
+#include "data/zeichensatz.h"
+
 #include <cerrno>
 
 Standardfehler::Standardfehler(Art art, int nummer, const QString& text)
@@ -49,9 +51,9 @@ QString Standardfehler::Meldungstext() const
     case Art::EA_Fehler:
         return QStringLiteral("E/A-Fehler %1").arg(m_nummer);
     case Art::Kein_Integer:
-        return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(m_text);
+        return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(Sichtbar(m_text));
     case Art::Beschaedigt:
-        return QStringLiteral("Die Datei\n%1\nist beschädigt und kann nicht gelesen werden.").arg(m_text);
+        return QStringLiteral("Die Datei\n%1\nist beschädigt und kann nicht gelesen werden.").arg(Sichtbar(m_text));
     }
     return {};
 }

@@ -55,3 +55,12 @@ bool In_1252_darstellbar(const QString& text)
             return false;
     return true;
 }
+
+QString Sichtbar(const QString& text)
+{
+    QString ergebnis = text;
+    for (QChar& c : ergebnis)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = u'?';
+    return ergebnis;
+}

@@ -11,3 +11,8 @@ QByteArray Nach_1252(const QString& text);
 
 // True when every character of the text has a byte in Windows-1252.
 bool In_1252_darstellbar(const QString& text);
+
+// Text from outside (a damaged file, a file name) quoted in a message or a
+// caption: control and format characters, which would break the line or hide
+// themselves, become a visible "?".
+QString Sichtbar(const QString& text);

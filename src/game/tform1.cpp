@@ -8,6 +8,7 @@
 #include "results/gesamtergebnis.h"
 #include "results/tform_einzel_ergebnis.h"
 #include "results/tform_ges_ergebnis.h"
+#include "ui/ankreuzkaestchen.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
 #include "ui/hintergrundbild.h"
@@ -30,6 +31,9 @@ const QColor Rot(255, 0, 0);
 const QColor Gruen(0, 128, 0);
 const QColor Gelb(255, 255, 0);
 const QColor Standard_Hintergrund(100, 100, 150);
+
+const QString Hinweis_keine_Aufgaben = QStringLiteral(
+    "Dieser Aufgabensatz enthält keine Aufgaben. Öffnen Sie über 'Datei/ Datensatz-Datei öffnen' einen anderen.");
 
 const QString Hinweis_Kontrolle = QStringLiteral(
     "Das Kästchen zeigt die Antwort. Bei rotem Balken ist Ihre Entscheidung falsch, bei grünem richtig.");
@@ -60,7 +64,7 @@ TForm1::TForm1(Programm& programm)
     m_client->installEventFilter(this);
     Steuerelemente_anlegen();
     Menue_anlegen();
-    resize(Skaliert(798, m_s), Skaliert(566, m_s));
+    Normalgroesse_setzen(this, QSize(Skaliert(798, m_s), Skaliert(566, m_s)));
 
     // The creation step proper.
     const QFont schrift = Fensterschrift(Schriftgroesse(m_umgebung.Bildschirmbreite()));
@@ -140,8 +144,9 @@ void TForm1::Steuerelemente_anlegen()
         QLabel* balken = Anlegen<QLabel>(Panel_links, Nummeriert("Label%1", k));
         Platzieren(balken, m_s, 0, balken_oben[k - 1], 3, 13);
         Label_Balken[k - 1] = balken;
-        auto* kontrolle = Anlegen<QCheckBox>(Panel_links, Nummeriert("Check_Antwort_%1_K", k));
+        auto* kontrolle = Anlegen<Ankreuzkaestchen>(Panel_links, Nummeriert("Check_Antwort_%1_K", k));
         kontrolle->setEnabled(false);
+        kontrolle->Gesperrt_lesbar(true);
         kontrolle->setToolTip(Hinweis_Kontrolle);
         kontrolle->hide();
         Platzieren(kontrolle, m_s, 20, kasten_oben[k - 1], 17, 17);
@@ -158,7 +163,7 @@ void TForm1::Steuerelemente_anlegen()
     Textfarbe_setzen(Label_Wahl, Rot);
     Platzieren(Label_Wahl, m_s, 14, 80, 30, 13);
     for (int k = 1; k <= 4; ++k) {
-        auto* wahl = Anlegen<QCheckBox>(Panel_rechts, Nummeriert("Check_Antwort_%1", k));
+        auto* wahl = Anlegen<Ankreuzkaestchen>(Panel_rechts, Nummeriert("Check_Antwort_%1", k));
         wahl->setEnabled(false);
         Platzieren(wahl, m_s, 22, kasten_oben[k - 1], 17, 17);
         Check_Wahl[k - 1] = wahl;
@@ -176,7 +181,6 @@ void TForm1::Steuerelemente_anlegen()
         panel->setFont(knopfschrift);
         Hintergrund_setzen(panel, Teal);
         Textfarbe_setzen(panel, Gelb);
-        panel->setEnabled(false);
         Platzieren(panel, m_s, 64, antwort_oben[k - 1], 665, 24);
         Panel_Antwort[k - 1] = panel;
     }
@@ -273,7 +277,10 @@ void TForm1::Hintergrundbild_laden()
         QImage bild;
         if (!bild.loadFromData(Lesedatei(datei).Rest_lesen(Hoechstens), "BMP"))
             throw Standardfehler::Beschaedigt(datei);
-        Image1->setPixmap(QPixmap::fromImage(Transparent_machen(bild)));
+        // Drawn at the screen's own resolution, pixel for pixel, not blurred by the toolkit's scaling.
+        QPixmap pixmap = QPixmap::fromImage(Transparent_machen(bild));
+        pixmap.setDevicePixelRatio(Image1->devicePixelRatioF());
+        Image1->setPixmap(pixmap);
     });
 }
 
@@ -321,6 +328,18 @@ void TForm1::Erste_Aktivierung()
     But_Wahl_abgeschlossen->setEnabled(false);
     m_stand.Anzahl_gestellt = 0;
     m_stand.Reihenfolge.fill(0);
+    Aufgabenzahl_pruefen();
+}
+
+// A set without tasks has nothing to ask: until one with tasks is loaded, a
+// game cannot begin, and the menu stays open to load another set.
+void TForm1::Aufgabenzahl_pruefen()
+{
+    if (m_stand.Anzahl_gestellt != 0)
+        return; // a game runs, and its set cannot change
+    const bool aufgaben = Anzahl(m_daten.Satz) > 0;
+    But_Aufgaben_stellen->setEnabled(aufgaben);
+    But_Aufgaben_stellen->setToolTip(aufgaben ? QString() : Hinweis_keine_Aufgaben);
 }
 
 void TForm1::Zeilen_anordnen()
@@ -512,7 +531,7 @@ void TForm1::Spiel_zuruecksetzen()
     Spielkopf_auffrischen(m_daten.Letztes_Spiel, m_stand, m_daten.Satz, m_umgebung.Jetzt());
     m_stand.Anzahl_gestellt = 0;
     But_Aufgaben_stellen->setText(QStringLiteral("Aufgabe 1 stellen"));
-    But_Aufgaben_stellen->setEnabled(true);
+    Aufgabenzahl_pruefen();
     But_Stopp->setEnabled(false);
     But_Wahl_abgeschlossen->setEnabled(false);
     But_Datenbearbeitung->setEnabled(true);

@@ -30,6 +30,10 @@ public:
     void Spiel_abbrechen();
     void Spiel_zuruecksetzen();
 
+    // After the task set has changed: the start button is usable only while
+    // the set holds tasks.
+    void Aufgabenzahl_pruefen();
+
 protected:
     void changeEvent(QEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

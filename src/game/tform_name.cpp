@@ -17,7 +17,7 @@ TForm_Name::TForm_Name(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::M
     setObjectName(QStringLiteral("Form_Name"));
     const int w = programm.umgebung.Bildschirmbreite();
     const int s = Skalierungsfaktor(w, programm.umgebung.Pixel_pro_Zoll());
-    setWindowTitle(QStringLiteral("   Namen eingeben"));
+    Titel_setzen(this, QStringLiteral("   Namen eingeben"));
     setFixedSize(Skaliert(330, s), Skaliert(130, s));
     setFont(Fensterschrift(Schriftgroesse(w)));
 

@@ -27,8 +27,7 @@ QTableWidget* Raster_anlegen(QWidget* eltern, int spalten, int zeilen, int feste
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFont(schrift);
-    grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
+    Rasterschrift_setzen(grid, schrift);
     QPalette palette = grid->palette();
     palette.setColor(QPalette::Base, Marineblau);
     grid->setPalette(palette);
@@ -52,7 +51,7 @@ QTableWidget* Ergebnisfenster_einrichten(QDialog* fenster, Umgebung& umgebung, i
     const int w = umgebung.Bildschirmbreite();
     const int s = Skalierungsfaktor(w, umgebung.Pixel_pro_Zoll());
     // Restored from maximised, it takes the size the main window is designed with.
-    fenster->resize(Skaliert(798, s), Skaliert(566, s));
+    Normalgroesse_setzen(fenster, QSize(Skaliert(798, s), Skaliert(566, s)));
     fenster->setFont(Fensterschrift(Schriftgroesse_Ergebnisse(w)));
     fenster->setWindowState(Qt::WindowMaximized);
 
@@ -69,6 +68,13 @@ QTableWidget* Ergebnisfenster_einrichten(QDialog* fenster, Umgebung& umgebung, i
     anordnung->setMenuBar(leiste);
     anordnung->addWidget(grid);
     return grid;
+}
+
+void Rasterschrift_setzen(QTableWidget* grid, const QFont& schrift)
+{
+    // The rows first, so that the fixed rows take the new height with the font.
+    grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
+    grid->setFont(schrift);
 }
 
 QAction* Menueeintrag(QMenu* menue, const QString& name, const QString& text)

@@ -16,6 +16,9 @@ class Umgebung;
 QTableWidget* Ergebnisfenster_einrichten(QDialog* fenster, Umgebung& umgebung, int spalten, int zeilen,
                                          int feste_zeilen, QMenu*& menue);
 
+// The grid's font; the rows follow its height.
+void Rasterschrift_setzen(QTableWidget* grid, const QFont& schrift);
+
 QAction* Menueeintrag(QMenu* menue, const QString& name, const QString& text);
 
 // Puts the texts into the grid; every cell not named in them is emptied.

@@ -1,9 +1,11 @@
 #include "results/feste_zeilen.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 Feste_Zeilen::Feste_Zeilen(QTableWidget* grid, int anzahl) : QTableView(grid), m_grid(grid), m_anzahl(anzahl)
 {
@@ -38,6 +40,11 @@ bool Feste_Zeilen::eventFilter(QObject* objekt, QEvent* ereignis)
     if (groesse && (objekt == m_grid || objekt == m_grid->viewport()))
         Anpassen();
     return QTableView::eventFilter(objekt, ereignis);
+}
+
+void Feste_Zeilen::wheelEvent(QWheelEvent* ereignis)
+{
+    QCoreApplication::sendEvent(m_grid->viewport(), ereignis);
 }
 
 void Feste_Zeilen::Anpassen()

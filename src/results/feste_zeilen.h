@@ -13,6 +13,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // The wheel scrolls the grid also over the fixed rows.
+    void wheelEvent(QWheelEvent* ereignis) override;
 
 private:
     void Anpassen();

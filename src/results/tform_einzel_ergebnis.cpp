@@ -1,9 +1,11 @@
 #include "results/tform_einzel_ergebnis.h"
 
 #include "app/programm.h"
+#include "data/zeichensatz.h"
 #include "results/ergebnisfenster.h"
+#include "results/spaltenbreiten.h"
 #include "ui/benutzeraktion.h"
-#include "ui/runden.h"
+#include "ui/fensterbau.h"
 
 #include <QMenu>
 #include <QShowEvent>
@@ -46,28 +48,23 @@ void TForm_Einzel_Ergebnis::resizeEvent(QResizeEvent* ereignis)
 // Every opening starts with the last game, whatever file was shown before.
 void TForm_Einzel_Ergebnis::FormActivate()
 {
-    setWindowTitle(QStringLiteral("   das letzte Einzel-Ergebnis"));
+    Titel_setzen(this, QStringLiteral("   das letzte Einzel-Ergebnis"));
     Spaltenbreiten_setzen();
     Einzelergebnis_anzeigen();
 }
 
 void TForm_Einzel_Ergebnis::Spaltenbreiten_setzen()
 {
-    const double W = frameGeometry().width();
-    int belegt = 0;
-    const double teiler[] = {15, 22, 1.4, 15};
-    for (int spalte = 0; spalte < 4; ++spalte) {
-        StringGrid1->setColumnWidth(spalte, Runden(W / teiler[spalte]));
-        belegt += StringGrid1->columnWidth(spalte);
-    }
-    StringGrid1->setColumnWidth(4, width() - belegt - 25);
+    const auto breiten = Spaltenbreiten_Einzel(frameGeometry().width(), width());
+    for (int spalte = 0; spalte < int(breiten.size()); ++spalte)
+        StringGrid1->setColumnWidth(spalte, breiten[spalte]);
 }
 
 void TForm_Einzel_Ergebnis::Einzelergebnis_anzeigen()
 {
     QFont schrift = StringGrid1->font();
     schrift.setPointSize(8);
-    StringGrid1->setFont(schrift);
+    Rasterschrift_setzen(StringGrid1, schrift);
     // The head shows the name that is current when the grid is filled.
     Setzen(m_daten.Letztes_Spiel.Spielername, m_daten.Stand.Spielername);
     Raster_zeigen(StringGrid1, Einzelergebnis_Zellen(m_daten.Letztes_Spiel, m_daten.Satz));
@@ -85,6 +82,6 @@ void TForm_Einzel_Ergebnis::ffneneineEinzelErgebnisDatei1Click()
     if (datei.isEmpty())
         return;
     m_daten.Anzahl_angezeigt = Einzelergebnis_laden(m_daten.Einzelergebnis, datei);
-    setWindowTitle(QStringLiteral("Daten aus ") + datei);
+    Titel_setzen(this, QStringLiteral("Daten aus ") + Sichtbar(datei));
     Ergebnistabelle_anzeigen();
 }

@@ -2,8 +2,9 @@
 
 #include "app/programm.h"
 #include "results/ergebnisfenster.h"
+#include "results/spaltenbreiten.h"
 #include "ui/benutzeraktion.h"
-#include "ui/runden.h"
+#include "ui/fensterbau.h"
 
 #include <QMenu>
 #include <QShowEvent>
@@ -12,6 +13,8 @@ TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(Programm& programm)
     : m_umgebung(programm.umgebung), m_daten(programm.daten)
 {
     setObjectName(QStringLiteral("Form_Ges_Ergebnis"));
+    // The window has no caption text; an empty one would show the program's name.
+    Titel_setzen(this, QStringLiteral(" "));
     QMenu* datei = nullptr;
     StringGrid1 = Ergebnisfenster_einrichten(this, m_umgebung, Gesamt_Spalten, Gesamt_Zeilen, 0, datei);
     Menueeintrag(datei, QStringLiteral("druckendieangezeigtenGesamtErgebnisse1"),
@@ -42,8 +45,9 @@ void TForm_Ges_Ergebnis::resizeEvent(QResizeEvent* ereignis)
 
 void TForm_Ges_Ergebnis::Spaltenbreiten_setzen()
 {
-    StringGrid1->setColumnWidth(0, Runden(frameGeometry().width() / 15.0));
-    StringGrid1->setColumnWidth(1, width() - StringGrid1->columnWidth(0) - 25);
+    const auto breiten = Spaltenbreiten_Gesamt(frameGeometry().width(), width());
+    for (int spalte = 0; spalte < int(breiten.size()); ++spalte)
+        StringGrid1->setColumnWidth(spalte, breiten[spalte]);
 }
 
 void TForm_Ges_Ergebnis::Gesamtergebnisse_anzeigen()

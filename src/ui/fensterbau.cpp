@@ -3,7 +3,8 @@
 #include "ui/skalierung.h"
 
 #include <QGuiApplication>
-#include <QLabel>
+#include <QScreen>
+#include <QStyle>
 
 void Platzieren(QWidget* element, int s, int links, int oben, int breite, int hoehe)
 {
@@ -19,6 +20,23 @@ QLabel* Panel_anlegen(QWidget* eltern, const QString& name, QFrame::Shadow schat
     // Panels keep the system's face colour whatever colour the window gets.
     Hintergrund_setzen(panel, QGuiApplication::palette().color(QPalette::Button));
     return panel;
+}
+
+void Titel_setzen(QWidget* fenster, const QString& titel)
+{
+    QString woertlich = titel;
+    fenster->setWindowTitle(woertlich.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+void Normalgroesse_setzen(QWidget* fenster, const QSize& groesse)
+{
+    const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    // The frame is known only once the window is shown; a title bar and thin
+    // borders are what window managers draw.
+    const int rand = 4;
+    const int titelleiste = fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenster);
+    fenster->resize(Groesse_im_Bereich(groesse, bildschirm->availableGeometry().size(),
+                                       QMargins(rand, rand + titelleiste, rand, rand)));
 }
 
 void Hintergrund_setzen(QWidget* element, const QColor& farbe)

@@ -1,13 +1,13 @@
 #include "ui/qt_umgebung.h"
 
+#include "ui/meldungsfenster.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPrintDialog>
-#include <QPushButton>
 #include <QScreen>
 #include <chrono>
 
@@ -36,24 +36,9 @@ QString Datei_waehlen(QWidget* eltern, Umgebung::Dateidialog& dialog, QFileDialo
 
 Umgebung::Antwort Qt_Umgebung::Meldung(QWidget* eltern, Symbol symbol, const QString& text, Knoepfe knoepfe)
 {
-    const QMessageBox::Icon icon = symbol == Symbol::Information ? QMessageBox::Information
-                                   : symbol == Symbol::Warnung   ? QMessageBox::Warning
-                                                                 : QMessageBox::Critical;
-    const QMessageBox::StandardButtons buttons =
-        knoepfe == Knoepfe::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No;
-    QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, eltern);
-    if (knoepfe == Knoepfe::Ja_Nein) {
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
-    }
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Antwort::Ja;
-    case QMessageBox::No:
-        return Antwort::Nein;
-    default:
-        return Antwort::Ok;
-    }
+    Meldungsfenster box(eltern, symbol, text, knoepfe);
+    box.exec();
+    return box.Antwort();
 }
 
 QString Qt_Umgebung::Datei_oeffnen(QWidget* eltern, Dateidialog& dialog)
@@ -95,12 +80,18 @@ quint64 Qt_Umgebung::Zufallssaat()
     return quint64(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// The toolkit has already adapted every window to the screen's pixel density
+// (its device pixel ratio); the program's own scaling comes on top of that and
+// needs the screen as it really is: its width in device pixels and its density
+// before that adaption (120 at large size).
 int Qt_Umgebung::Bildschirmbreite()
 {
-    return QGuiApplication::primaryScreen()->geometry().width();
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    return qRound(bildschirm->geometry().width() * bildschirm->devicePixelRatio());
 }
 
 double Qt_Umgebung::Pixel_pro_Zoll()
 {
-    return QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    return bildschirm->logicalDotsPerInch() * bildschirm->devicePixelRatio();
 }

@@ -43,3 +43,9 @@ int Skaliert(int laenge, int s)
 {
     return Runden(laenge * s / 100.0);
 }
+
+QSize Groesse_im_Bereich(const QSize& gewuenscht, const QSize& bereich, const QMargins& rahmen)
+{
+    const QSize frei = bereich.shrunkBy(rahmen);
+    return gewuenscht.boundedTo(frei.expandedTo(QSize(1, 1)));
+}

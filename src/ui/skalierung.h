@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMargins>
+#include <QSize>
+
 // Every window is designed for a screen 800 pixels wide at 96 pixels per inch
 // and adapts itself once, when it is created.
 
@@ -15,3 +18,7 @@ int Schrifthoehe_Editor(int w);
 
 // A designed length scaled by s percent.
 int Skaliert(int laenge, int s);
+
+// The client size of a window that, with its frame, fits the given area:
+// the wanted size, each side cut to what the area leaves.
+QSize Groesse_im_Bereich(const QSize& gewuenscht, const QSize& bereich, const QMargins& rahmen);

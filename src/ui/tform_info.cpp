@@ -15,7 +15,7 @@ TForm_Info::TForm_Info(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::M
     setObjectName(QStringLiteral("Form_Info"));
     const int w = programm.umgebung.Bildschirmbreite();
     const int s = Skalierungsfaktor(w, programm.umgebung.Pixel_pro_Zoll());
-    setWindowTitle(QStringLiteral("Info"));
+    Titel_setzen(this, QStringLiteral("Info"));
     QFont schrift = Schrift(Skaliert(13, s), false);
     schrift.setPointSize(Schriftgroesse(w));
     setFont(schrift);

@@ -364,15 +364,26 @@ void Test_Hauptfenster::Leerer_Aufgabensatz()
     spiel.Menue_waehlen("DatensatzDateiffnen1");
     QCOMPARE(spiel.Hauptfenster().windowTitle(), QStringLiteral("  Thema: 'Leer' (0 Aufgaben)."));
 
-    spiel.Aufgabe_stellen();
-    const Zustand z = spiel.Jetzt();
-    QCOMPARE(z.start, true);
-    QCOMPARE(z.oeffnen, false); // stays so until a later game has ended
-    QCOMPARE(z.bearbeitung, true);
-    QCOMPARE(z.stopp, false);
-    QCOMPARE(z.wahl, false);
+    // Nothing to ask: the start button says why it is off, and the set can be left.
+    Zustand leer_ruhe = Ruhe_mit_Taste;
+    leer_ruhe.start = false;
+    QCOMPARE(spiel.Jetzt(), leer_ruhe);
+    QVERIFY(spiel.Element("But_Aufgaben_stellen")->toolTip().contains(QStringLiteral("keine Aufgaben")));
+    QTest::keyClick(&spiel.Hauptfenster(), Qt::Key_A, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(spiel.umgebung.Modale_Fenster.isEmpty()); // no name dialog
     QCOMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 0);
-    QVERIFY(!spiel.Element("Panel_Frage")->isEnabled());
+
+    // A set with tasks opens the way again.
+    Aufgabensatz beispiel{};
+    Beispielsatz_laden(beispiel);
+    Aufgabensatz_schreiben(beispiel, spiel.ordner.Pfad("beispiel.AUS"));
+    spiel.umgebung.Dateinamen << spiel.ordner.Pfad("beispiel.AUS");
+    spiel.Menue_waehlen("DatensatzDateiffnen1");
+    QCOMPARE(spiel.Jetzt(), Ruhe_mit_Taste);
+    QCOMPARE(spiel.Element("But_Aufgaben_stellen")->toolTip(), QString());
+    spiel.Aufgabe_stellen();
+    QCOMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 1);
     QVERIFY(spiel.umgebung.Meldungen.isEmpty());
 }
 
