@@ -26,6 +26,8 @@ Umgebung::Antwort Skript_Umgebung::Meldung(QWidget*, Symbol symbol, const QStrin
 
 QString Skript_Umgebung::Datei_waehlen(Dateidialog& dialog)
 {
+    if (Bei_Dateidialog)
+        Bei_Dateidialog();
     if (Dateinamen.isEmpty()) {
         Unerwartet << QStringLiteral("Dateidialog ohne Dateinamen");
         return {};

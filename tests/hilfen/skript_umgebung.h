@@ -26,6 +26,8 @@ public:
     // The script.
     QQueue<Antwort> Antworten;
     QQueue<QString> Dateinamen; // an empty name cancels the dialog
+    // Runs while a file dialog is open, as something the user does meanwhile.
+    std::function<void()> Bei_Dateidialog;
     QQueue<std::optional<QColor>> Farben;
     QQueue<bool> Druckerwahl;
     QQueue<Fensterschritt> Fensterschritte;

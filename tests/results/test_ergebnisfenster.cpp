@@ -9,7 +9,6 @@
 #include "results/ergebniszellen.h"
 #include "results/gesamtergebnis.h"
 #include "results/zeitpunkt.h"
-#include "ui/runden.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -17,7 +16,9 @@
 #include <QFile>
 #include <QTableWidget>
 #include <QTest>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -170,10 +171,11 @@ void Test_Ergebnisfenster::Einzelfenster_vor_dem_ersten_Spiel()
     QCOMPARE(spiel.programm.daten.Anzahl_angezeigt, 0);
     QCOMPARE(schrift.pointSize(), 8);
 
-    QVERIFY(W > 0);
-    const QList<int> soll = {Runden(W / 15.0), Runden(W / 22.0), Runden(W / 1.4), Runden(W / 15.0)};
-    QCOMPARE(breiten.mid(0, 4), soll);
-    QCOMPARE(breiten[4], C - soll[0] - soll[1] - soll[2] - soll[3] - 25);
+    // Maximised on the test screen, 800 pixels wide: 796 with the frame of 2
+    // on each side, 792 inside it. 796 / 1.4 gives 569, where 792 would give 566.
+    QCOMPARE(W, 796);
+    QCOMPARE(C, 792);
+    QCOMPARE(breiten, (QList<int>{53, 36, 569, 53, 56}));
 
     // Column 0 and rows 0 to 3 are fixed: green; the rest navy; all text white.
     const QTableWidget* grid = spiel.Raster(Einzel);
@@ -192,6 +194,7 @@ void Test_Ergebnisfenster::Feste_Zeilen_bleiben_beim_Blaettern_stehen()
 {
     Ergebnisspiel spiel;
     int oberste_Zeile_Raster = -1, oberste_feste = -1, letzte_feste = -1, hoehe = -1, soll_hoehe = 0;
+    int ganz_unten = -1, nach_dem_Rad = -1;
     QRect feste_Platz, sichtbar;
     spiel.Einzelfenster([&](QDialog&) {
         QTableWidget* grid = spiel.Raster(Einzel);
@@ -208,7 +211,16 @@ void Test_Ergebnisfenster::Feste_Zeilen_bleiben_beim_Blaettern_stehen()
         feste_Platz = feste->geometry();
         sichtbar = grid->viewport()->geometry();
         QVERIFY(feste->isVisible());
+
+        // The wheel turned over the fixed rows scrolls the grid back up.
+        ganz_unten = grid->verticalScrollBar()->value();
+        const QPoint ueber_den_festen(feste->viewport()->width() / 2, 5);
+        QWheelEvent rad(ueber_den_festen, feste->viewport()->mapToGlobal(ueber_den_festen), QPoint(), QPoint(0, 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(feste->viewport(), &rad);
+        nach_dem_Rad = grid->verticalScrollBar()->value();
     });
+    QVERIFY(nach_dem_Rad < ganz_unten);
     // The grid has scrolled far down, and rows 0 to 3 still stand at its top.
     QVERIFY(oberste_Zeile_Raster > 3);
     QCOMPARE(oberste_feste, 0);
@@ -216,6 +228,32 @@ void Test_Ergebnisfenster::Feste_Zeilen_bleiben_beim_Blaettern_stehen()
     QCOMPARE(hoehe, soll_hoehe);
     QCOMPARE(feste_Platz.topLeft(), sichtbar.topLeft());
     QCOMPARE(feste_Platz.width(), sichtbar.width());
+}
+
+void Test_Ergebnisfenster::Raster_auf_grossem_Bildschirm()
+{
+    // At 1600 pixels everything is scaled to twice its size, but the grid's
+    // text is 8 points: its rows follow the text, so a game of four tasks fits.
+    Ergebnisspiel spiel(1600);
+    spiel.Namen_vormerken(QStringLiteral("Anna"));
+    spiel.umgebung.Antworten << Umgebung::Antwort::Nein;
+    for (int r = 1; r <= 4; ++r)
+        spiel.Runde();
+
+    int zeilenhoehe = 0, feste_hoehe = 0, soll = 0, unterkante = 0, sichtbar = 0;
+    spiel.Einzelfenster([&](QDialog&) {
+        QTableWidget* grid = spiel.Raster(Einzel);
+        const auto* feste = grid->findChild<QTableView*>(QStringLiteral("StringGrid1_feste_Zeilen"));
+        soll = QFontMetrics(grid->font()).height() + 6;
+        zeilenhoehe = grid->rowHeight(20);
+        feste_hoehe = feste->rowHeight(0);
+        unterkante = grid->rowViewportPosition(27) + grid->rowHeight(27);
+        sichtbar = grid->viewport()->height();
+    });
+    QCOMPARE(zeilenhoehe, soll);
+    QCOMPARE(feste_hoehe, soll);
+    QVERIFY2(unterkante <= sichtbar, qPrintable(QStringLiteral("%1 > %2").arg(unterkante).arg(sichtbar)));
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 
 void Test_Ergebnisfenster::Ganzes_Spiel_durch_die_Fenster()
@@ -288,6 +326,8 @@ void Test_Ergebnisfenster::Ganzes_Spiel_durch_die_Fenster()
                                      .arg(Zeitpunkt_Text(spiel.umgebung.Zeit, "--")));
     QCOMPARE(gesamt.Zelle(1, 1), QStringLiteral("  zum Thema        Europäische Städte."));
     QCOMPARE(gesamt.Belegte_Zellen(), 3);
+    // No caption text: a blank, for an empty one would show the program's name.
+    QCOMPARE(gesamt.titel, QStringLiteral(" "));
     QCOMPARE(spiel.umgebung.Modale_Fenster, (QStringList{"Form_Name", Einzel, Gesamt}));
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
@@ -309,12 +349,35 @@ void Test_Ergebnisfenster::Stopp_nach_drei_Aufgaben_mit_Speichern()
         QVERIFY2(Satz_lesen(datei, r) == Satzbild(), qPrintable(QStringLiteral("Satz %1").arg(r)));
     QCOMPARE(Eintrag::Aus(spiel.ordner.Lesen(Gesamtprotokoll)).moeglich, 12);
 
-    // After the save the grid shows the saved table: three blocks.
-    const Anblick a = Ansehen(spiel.Fenster(Einzel));
-    QCOMPARE(a.Zelle(0, 2), Kopfzeile("Bert", Zeitpunkt_Text(spiel.umgebung.Zeit, "-"), punkte, 12));
-    QCOMPARE(a.Zelle(17, 0), QStringLiteral("     3."));
-    QCOMPARE(a.Zelle(23, 0), QString());
     QCOMPARE(spiel.programm.daten.Anzahl_angezeigt, 3);
+}
+
+void Test_Ergebnisfenster::Nach_Stopp_zeigt_das_Raster_die_gespeicherte_Tabelle()
+{
+    // The table is changed while the save dialog is open, so that it differs
+    // from the last game, which the grid showed before.
+    Ergebnisspiel spiel;
+    Ergebnistabelle& tabelle = spiel.programm.daten.Einzelergebnis;
+    spiel.umgebung.Bei_Dateidialog = [&] {
+        Setzen(tabelle.Kopf.Kopf_Thema, QStringLiteral("aus der Tabelle"));
+        Setzen(tabelle.Nr(3).Aussagenanfang, QStringLiteral("dritte aus der Tabelle"));
+        Setzen(Wahl(tabelle.Nr(3), 2), QStringLiteral(" f"));
+    };
+    spiel.Gestopptes_Spiel(QStringLiteral("Bert"), 3, Umgebung::Antwort::Ja, spiel.ordner.Pfad("bert.ERG"));
+
+    const Anblick a = Ansehen(spiel.Fenster(Einzel));
+    QCOMPARE(a.Zelle(0, 2), Kopfzeile("Bert", Zeitpunkt_Text(spiel.umgebung.Zeit, "-"), spiel.programm.daten.Stand.Punkte, 12));
+    QCOMPARE(a.Zelle(1, 2), QStringLiteral("  aus der Tabelle"));
+    QCOMPARE(a.Zelle(17, 0), QStringLiteral("     3."));
+    QCOMPARE(a.Zelle(17, 2), QStringLiteral("  dritte aus der Tabelle"));
+    QCOMPARE(a.Zelle(19, 3), QStringLiteral("     f"));
+    QCOMPARE(a.Zelle(23, 0), QString());
+    QCOMPARE(Satz_lesen(spiel.ordner.Lesen("bert.ERG"), 0).texte[1], QByteArray("aus der Tabelle"));
+
+    // Without the save the grid keeps the last game.
+    spiel.Gestopptes_Spiel(QStringLiteral("Bert"), 3, Umgebung::Antwort::Nein);
+    QCOMPARE(Ansehen(spiel.Fenster(Einzel)).Zelle(1, 2), QStringLiteral("  Europäische Städte"));
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 
 void Test_Ergebnisfenster::Ueberschreiben_nur_bis_zum_ersten_Speichern()
@@ -469,7 +532,9 @@ void Test_Ergebnisfenster::Gesamtfenster_zeigt_fremdes_Protokoll()
     QCOMPARE(a.zellen[2], (QStringList{"", ""}));
     QCOMPARE(a.zellen[27], (QStringList{"   10", "  Spieler 10       erreichte am   17.12.26--09:30:05  Uhr      -5  von  40  Punkten"}));
     QCOMPARE(a.Belegte_Zellen(), 30);
-    QCOMPARE(breiten, (QList<int>{Runden(W / 15.0), C - Runden(W / 15.0) - 25}));
+    QCOMPARE(W, 796);
+    QCOMPARE(C, 792);
+    QCOMPARE(breiten, (QList<int>{53, 714}));
     const QTableWidget* grid = spiel.Raster(Gesamt);
     QCOMPARE(grid->item(0, 0)->background().color(), Gruen);
     QCOMPARE(grid->item(0, 1)->background().color(), Marineblau);

@@ -8,8 +8,10 @@ class Test_Ergebnisfenster : public QObject {
 private slots:
     void Einzelfenster_vor_dem_ersten_Spiel();
     void Feste_Zeilen_bleiben_beim_Blaettern_stehen();
+    void Raster_auf_grossem_Bildschirm();
     void Ganzes_Spiel_durch_die_Fenster();
     void Stopp_nach_drei_Aufgaben_mit_Speichern();
+    void Nach_Stopp_zeigt_das_Raster_die_gespeicherte_Tabelle();
     void Ueberschreiben_nur_bis_zum_ersten_Speichern();
     void Name_nach_dem_Spiel_geaendert();
     void Ergebnisdatei_oeffnen_data();
