@@ -429,6 +429,29 @@ private slots:
         QCOMPARE(kaputt.art(), Standardfehler::Art::Beschaedigt);
         QVERIFY2(kaputt.Meldungstext().contains(QStringLiteral("/tmp/Städte.AUS")), qPrintable(kaputt.Meldungstext()));
     }
+
+    // Quoted text from outside keeps markup as it stands; control and format
+    // characters, which would break or hide themselves, show as "?".
+    void Zitierter_Text_sichtbar_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("Markup") << QStringLiteral("<b>3</b> &amp; Stück") << QStringLiteral("<b>3</b> &amp; Stück");
+        QTest::newRow("Zeilenumbruch") << QStringLiteral("3\n4") << QStringLiteral("3?4");
+        QTest::newRow("Steuerzeichen") << QStringLiteral("\x01\t\x7F") << QStringLiteral("???");
+        QTest::newRow("unbelegte Bytes") << Aus_1252("\x81\x8D\x8F\x90\x9D") << QStringLiteral("?????");
+        QTest::newRow("weiches Trennzeichen") << QStringLiteral("3\u00AD") << QStringLiteral("3?");
+        QTest::newRow("Euro und Umlaute") << Aus_1252("\x80\xE4") << QStringLiteral("€ä");
+    }
+    void Zitierter_Text_sichtbar()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, gezeigt);
+        QCOMPARE(Standardfehler::Kein_Integer(text).Meldungstext(),
+                 QStringLiteral("'%1' ist kein gültiger Integerwert").arg(gezeigt));
+        QCOMPARE(Standardfehler::Beschaedigt(text).Meldungstext(),
+                 QStringLiteral("Die Datei\n%1\nist beschädigt und kann nicht gelesen werden.").arg(gezeigt));
+    }
 };
 
 // ---------------------------------------------------------------------------

@@ -14,11 +14,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -598,5 +600,92 @@ void Test_Ergebnisfenster::Spielende_trotz_Schreibfehler()
     } else {
         QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll).size(), 3 * Eintragslaenge);
     }
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+namespace {
+
+// The caption the window system is given, after the toolkit has looked for its
+// marks in it.
+QString Gezeigter_Titel(QWidget& fenster)
+{
+    return fenster.windowHandle()->title();
+}
+
+// A task-set file in the older layout whose count is the text given.
+QByteArray Alte_Datei_mit_Anzahl(const QByteArray& anzahl)
+{
+    return Feld(60, "Thema") + Feld(60, anzahl) + QByteArray(337 - 122, '\0');
+}
+
+} // namespace
+
+// Texts with "<", ">", "&" and entities, in a task, a topic, a name and file
+// names, are shown exactly as stored: in the panels, the grids, the captions
+// and the messages.
+void Test_Ergebnisfenster::Texte_erscheinen_wie_gespeichert()
+{
+    Ergebnisspiel spiel;
+    const QString thema = QStringLiteral("Thema <i>[*]</i> & &amp;");
+    const QString anfang = QStringLiteral("Für a<b und c>d gilt &lt;p&gt;");
+    const QStringList enden = {"<b>fett</b>", "A & B", "&nbsp;", "x>y"};
+    const QString name = QStringLiteral("<b>Bo</b> & &amp;");
+    Aufgabensatz satz{};
+    Setzen(satz.Kopf.Satz_Thema, thema);
+    Setzen(satz.Kopf.Satz_Anzahl, QStringLiteral("1"));
+    Setzen(satz.Nr(1).Aussagenanfang, anfang);
+    for (int k = 1; k <= 4; ++k)
+        Setzen(Aussagenende(satz.Nr(1), k), enden[k - 1]);
+    const QString satzdatei = spiel.ordner.Pfad("<a>&amp;.AUS");
+    Aufgabensatz_schreiben(satz, satzdatei);
+    spiel.umgebung.Dateinamen << satzdatei;
+    spiel.Menue_waehlen("DatensatzDateiffnen1");
+    QCOMPARE(Gezeigter_Titel(spiel.Hauptfenster()), QStringLiteral("  Thema: '") + thema + "' (1 Aufgaben).");
+
+    spiel.Namen_vormerken(name);
+    spiel.Klicken("But_Aufgaben_stellen");
+    QCOMPARE(spiel.Element<QLabel>("Panel_Frage")->text(), anfang);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(spiel.Element<QLabel>(QStringLiteral("Panel_Antwort_%1").arg(k))->text(), enden[k - 1]);
+
+    const QString ergebnisdatei = spiel.ordner.Pfad("<x>&amp;.ERG");
+    spiel.umgebung.Antworten << Umgebung::Antwort::Ja;
+    spiel.umgebung.Dateinamen << ergebnisdatei;
+    spiel.Klicken("But_Wahl_abgeschlossen");
+
+    const QString zeit = Zeitpunkt_Text(spiel.umgebung.Zeit, "-");
+    const int punkte = spiel.programm.daten.Stand.Punkte;
+    const Anblick einzel = spiel.Einzelfenster();
+    QCOMPARE(einzel.Zelle(0, 2), Kopfzeile(name, zeit, punkte, 4));
+    QCOMPARE(einzel.Zelle(1, 2), QStringLiteral("  ") + thema);
+    QCOMPARE(einzel.Zelle(5, 2), QStringLiteral("  ") + anfang);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(einzel.Zelle(5 + k, 2), QStringLiteral("  ") + enden[k - 1]);
+    const Anblick gesamt = spiel.Gesamtfenster();
+    QVERIFY(gesamt.Zelle(0, 1).startsWith(QStringLiteral("  ") + name + QStringLiteral("       erreichte am")));
+    QCOMPARE(gesamt.Zelle(1, 1), QStringLiteral("  zum Thema        ") + thema + u'.');
+
+    // A result file named so, shown and refused.
+    const QString kaputt = spiel.ordner.Pfad("<y>&lt;.ERG");
+    spiel.ordner.Schreiben("<y>&lt;.ERG", Fremde_Ergebnisdatei("164"));
+    spiel.umgebung.Dateinamen << ergebnisdatei << kaputt;
+    QString titel;
+    spiel.Einzelfenster([&](QDialog& fenster) {
+        Ergebnisspiel::Eintrag_waehlen(fenster, QStringLiteral("ffneneineEinzelErgebnisDatei1"));
+        titel = Gezeigter_Titel(fenster);
+        Ergebnisspiel::Eintrag_waehlen(fenster, QStringLiteral("ffneneineEinzelErgebnisDatei1"));
+    });
+    QCOMPARE(titel, QStringLiteral("Daten aus ") + ergebnisdatei);
+
+    // A count quoted from a damaged task-set file: markup as it stands, a
+    // control character as a visible "?".
+    spiel.ordner.Schreiben("alt.AUS", Alte_Datei_mit_Anzahl("<b>3</b> St\xFC" "ck\x01"));
+    spiel.umgebung.Dateinamen << spiel.ordner.Pfad("alt.AUS");
+    spiel.Menue_waehlen("DatensatzDateiffnen1");
+
+    QCOMPARE(spiel.umgebung.Meldungstexte(),
+             (QStringList{Ende_Frage,
+                          QStringLiteral("Die Datei\n") + kaputt + QStringLiteral("\nist beschädigt und kann nicht gelesen werden."),
+                          QStringLiteral("'<b>3</b> Stück?' ist kein gültiger Integerwert")}));
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }

@@ -20,4 +20,5 @@ private slots:
     void Gesamtfenster_bleibt_bei_Lesefehler_zu();
     void Spielende_trotz_Schreibfehler_data();
     void Spielende_trotz_Schreibfehler();
+    void Texte_erscheinen_wie_gespeichert();
 };
