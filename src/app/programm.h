@@ -9,6 +9,7 @@
 #include <memory>
 
 class TForm1;
+class TForm_Dat_Dr_Einstellung;
 class TForm_Einzel_Ergebnis;
 class TForm_Ges_Ergebnis;
 class TForm_Info;
@@ -32,6 +33,9 @@ struct Programmdaten {
     // The main window's save dialog for result files. It asks before replacing
     // a file only until the first confirmed save of the run.
     Umgebung::Dateidialog Ergebnis_speichern{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, true};
+
+    // The print dialog of the task-set printout, which the total results use too.
+    Umgebung::Druckdialog Druck_Aufgaben;
 };
 
 // The program: its data, the seam to the user and the machine, and every
@@ -52,6 +56,7 @@ public:
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm_Einzel_Ergebnis> Form_Einzel_Ergebnis;
     std::unique_ptr<TForm_Name> Form_Name;
+    std::unique_ptr<TForm_Dat_Dr_Einstellung> Form_Dat_Dr_Einstellung;
     std::unique_ptr<TForm_Ges_Ergebnis> Form_Ges_Ergebnis;
     std::unique_ptr<TForm_Info> Form_Info;
 };

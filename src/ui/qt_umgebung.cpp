@@ -1,5 +1,6 @@
 #include "ui/qt_umgebung.h"
 
+#include "printing/drucker_flaeche.h"
 #include "ui/meldungsfenster.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <chrono>
 
@@ -59,10 +61,19 @@ std::optional<QColor> Qt_Umgebung::Farbe_waehlen(QWidget* eltern, const QColor& 
     return farbe;
 }
 
-bool Qt_Umgebung::Drucker_waehlen(QWidget* eltern, QPrinter& drucker)
+std::unique_ptr<Zeichenflaeche> Qt_Umgebung::Druck_beginnen(QWidget* eltern, Druckdialog& dialog,
+                                                        Ausrichtung ausrichtung)
 {
-    QPrintDialog dialog(&drucker, eltern);
-    return dialog.exec() == QDialog::Accepted;
+    if (!dialog.Drucker) {
+        dialog.Drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        dialog.Drucker->setCollateCopies(true);
+    }
+    QPrintDialog druckdialog(dialog.Drucker.get(), eltern);
+    if (druckdialog.exec() != QDialog::Accepted)
+        return nullptr;
+    if (ausrichtung == Ausrichtung::Hochformat)
+        dialog.Drucker->setPageOrientation(QPageLayout::Portrait);
+    return std::make_unique<Drucker_Flaeche>(*dialog.Drucker);
 }
 
 int Qt_Umgebung::Modal_zeigen(QDialog& fenster)

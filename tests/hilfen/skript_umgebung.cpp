@@ -60,13 +60,19 @@ std::optional<QColor> Skript_Umgebung::Farbe_waehlen(QWidget*, const QColor& anf
     return Farben.dequeue();
 }
 
-bool Skript_Umgebung::Drucker_waehlen(QWidget*, QPrinter&)
+std::unique_ptr<Zeichenflaeche> Skript_Umgebung::Druck_beginnen(QWidget*, Druckdialog&, Ausrichtung ausrichtung)
 {
+    Druckdialoge << ausrichtung;
     if (Druckerwahl.isEmpty()) {
         Unerwartet << QStringLiteral("Druckdialog ohne Antwort");
-        return false;
+        return nullptr;
     }
-    return Druckerwahl.dequeue();
+    if (!Druckerwahl.dequeue())
+        return nullptr;
+    auto protokoll = std::make_shared<Druckprotokoll>();
+    protokoll->seitenbreite = Druckseitenbreite;
+    Drucke << protokoll;
+    return std::make_unique<Aufzeichnende_Flaeche>(protokoll);
 }
 
 int Skript_Umgebung::Modal_zeigen(QDialog& fenster)

@@ -319,7 +319,7 @@ namespace {
 
 // The smallest rectangle holding every pixel that differs from the control's
 // background: the box drawn in it.
-QRect Gezeichnet(const QImage& bild, const QColor& grund)
+QRect Kastenbereich(const QImage& bild, const QColor& grund)
 {
     QRect rahmen;
     for (int y = 0; y < bild.height(); ++y)
@@ -368,7 +368,7 @@ void Test_Fensterhilfe::Ankreuzkaestchen_ganz_und_lesbar()
         for (const QString& name : {QStringLiteral("Check_Antwort_%1"), QStringLiteral("Check_Antwort_%1_K")}) {
             QWidget* box = p.Element(name.arg(k));
             const QImage bild = box->grab().toImage();
-            const QRect kasten = Gezeichnet(bild, box->palette().color(QPalette::Window));
+            const QRect kasten = Kastenbereich(bild, box->palette().color(QPalette::Window));
             // Whole: the box stands free of the control's edges, square.
             QVERIFY2(QRect(1, 1, bild.width() - 2, bild.height() - 2).contains(kasten),
                      qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6x%7")
@@ -384,7 +384,7 @@ void Test_Fensterhilfe::Ankreuzkaestchen_ganz_und_lesbar()
             QVERIFY(!kontrolle->isEnabled());
             const QImage bild = kontrolle->grab().toImage();
             // Inside the box's border, where only the tick is drawn.
-            const QRect innen = Gezeichnet(bild, kontrolle->palette().color(QPalette::Window)).adjusted(2, 2, -2, -2);
+            const QRect innen = Kastenbereich(bild, kontrolle->palette().color(QPalette::Window)).adjusted(2, 2, -2, -2);
             QVERIFY2(Dunkelster_Grauwert(bild, innen) < 80,
                      qPrintable(kontrolle->objectName()));
         }
