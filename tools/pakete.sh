@@ -5,6 +5,7 @@ TESSARO_PAKETE=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation
   qt6-translations-l10n
+  poppler-utils
 )
 
 tessaro_pakete_installieren() {
