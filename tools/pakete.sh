@@ -6,6 +6,7 @@ TESSARO_PAKETE=(
   fonts-liberation
   qt6-translations-l10n
   poppler-utils
+  clang libclang-rt-14-dev
 )
 
 tessaro_pakete_installieren() {
