@@ -274,11 +274,11 @@ void TForm1::Hintergrundbild_laden()
     // Without its picture the window still works: the error is shown and start-up goes on.
     Aktion([&] {
         constexpr qsizetype Hoechstens = 64 * 1024 * 1024;
-        QImage bild;
-        if (!bild.loadFromData(Lesedatei(datei).Rest_lesen(Hoechstens), "BMP"))
+        const QImage bild = Hintergrundbild_lesen(Lesedatei(datei).Rest_lesen(Hoechstens));
+        if (bild.isNull())
             throw Standardfehler::Beschaedigt(datei);
         // Drawn at the screen's own resolution, pixel for pixel, not blurred by the toolkit's scaling.
-        QPixmap pixmap = QPixmap::fromImage(Transparent_machen(bild));
+        QPixmap pixmap = QPixmap::fromImage(bild);
         pixmap.setDevicePixelRatio(Image1->devicePixelRatioF());
         Image1->setPixmap(pixmap);
     });

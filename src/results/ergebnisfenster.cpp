@@ -21,10 +21,10 @@ const QColor Weiss(255, 255, 255);
 QTableWidget* Raster_anlegen(QWidget* eltern, int spalten, int zeilen, int feste_zeilen, const QFont& schrift)
 {
     auto* grid = Anlegen<QTableWidget>(eltern, QStringLiteral("StringGrid1"));
-    grid->setColumnCount(spalten);
-    grid->setRowCount(zeilen);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
+    grid->setColumnCount(spalten);
+    grid->setRowCount(zeilen);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     Rasterschrift_setzen(grid, schrift);

@@ -10,6 +10,9 @@
 Feste_Zeilen::Feste_Zeilen(QTableWidget* grid, int anzahl) : QTableView(grid), m_grid(grid), m_anzahl(anzahl)
 {
     setObjectName(grid->objectName() + QStringLiteral("_feste_Zeilen"));
+    // Headers hidden before the model comes: they then lay out no sections.
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
     setModel(grid->model());
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
@@ -17,12 +20,9 @@ Feste_Zeilen::Feste_Zeilen(QTableWidget* grid, int anzahl) : QTableView(grid), m
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
     setPalette(grid->palette());
     setShowGrid(grid->showGrid());
-    for (int zeile = anzahl; zeile < grid->rowCount(); ++zeile)
-        setRowHidden(zeile, true);
+    // The rows behind the fixed ones lie below the view's lower edge; it never scrolls.
 
     connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int spalte, int, int breite) { setColumnWidth(spalte, breite); });

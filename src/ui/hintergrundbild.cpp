@@ -30,6 +30,70 @@ QImage Transparent_machen(const QImage& bild)
     return ergebnis;
 }
 
+namespace {
+
+quint32 Le(const QByteArray& bytes, qsizetype stelle, int laenge)
+{
+    quint32 wert = 0;
+    for (int i = laenge - 1; i >= 0; --i)
+        wert = wert << 8 | static_cast<unsigned char>(bytes[stelle + i]);
+    return wert;
+}
+
+} // namespace
+
+// An uncompressed bitmap of 24 or 32 bits a pixel with the plain 40-byte header.
+QImage Einfaches_Bitmap_lesen(const QByteArray& bmp)
+{
+    constexpr qsizetype Dateikopf = 14, Infokopf = 40;
+    constexpr qint64 Groesste_Seite = 20000;
+    if (bmp.size() < Dateikopf + Infokopf || !bmp.startsWith("BM") || Le(bmp, 14, 4) != Infokopf)
+        return {};
+    const auto breite = qint32(Le(bmp, 18, 4));
+    const auto hoehe_roh = qint32(Le(bmp, 22, 4));
+    const int bits = int(Le(bmp, 28, 2));
+    if (Le(bmp, 26, 2) != 1 || Le(bmp, 30, 4) != 0 || (bits != 24 && bits != 32))
+        return {};
+    const bool von_oben = hoehe_roh < 0;
+    const qint64 hoehe = von_oben ? -qint64(hoehe_roh) : hoehe_roh;
+    if (breite <= 0 || breite > Groesste_Seite || hoehe <= 0 || hoehe > Groesste_Seite)
+        return {};
+    const qint64 schritt = (qint64(breite) * bits + 31) / 32 * 4;
+    const qint64 anfang = Le(bmp, 10, 4);
+    if (anfang < Dateikopf + Infokopf || anfang + schritt * hoehe > bmp.size())
+        return {};
+
+    QImage bild(breite, int(hoehe), QImage::Format_ARGB32_Premultiplied);
+    if (bild.isNull())
+        return {};
+    const int je_pixel = bits / 8;
+    auto zeile_der_datei = [&](qint64 y) {
+        return reinterpret_cast<const unsigned char*>(bmp.constData() + anfang + schritt * (von_oben ? y : hoehe - 1 - y));
+    };
+    const unsigned char* unten = zeile_der_datei(hoehe - 1);
+    const QRgb schluessel = qRgb(unten[2], unten[1], unten[0]);
+    for (qint64 y = 0; y < hoehe; ++y) {
+        const unsigned char* quelle = zeile_der_datei(y);
+        auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(int(y)));
+        for (int x = 0; x < breite; ++x, quelle += je_pixel) {
+            const QRgb farbe = qRgb(quelle[2], quelle[1], quelle[0]);
+            ziel[x] = farbe == schluessel ? 0 : farbe;
+        }
+    }
+    return bild;
+}
+
+QImage Hintergrundbild_lesen(const QByteArray& bmp)
+{
+    const QImage schnell = Einfaches_Bitmap_lesen(bmp);
+    if (!schnell.isNull())
+        return schnell;
+    QImage bild;
+    if (!bild.loadFromData(bmp, "BMP"))
+        return {};
+    return Transparent_machen(bild);
+}
+
 QImage Hintergrundbild_zeichnen(int breite, int hoehe)
 {
     const QColor schluessel(100, 100, 150);

@@ -11,6 +11,15 @@ QString Hintergrundbild_Datei(int bildschirmbreite);
 // pixel lets the window's colour show through.
 QImage Transparent_machen(const QImage& bild);
 
+// A bitmap file's picture, made transparent so; a null image when the bytes
+// are no picture. The uncompressed 24- and 32-bit bitmaps the program comes
+// with are decoded and made transparent in one pass, which keeps start-up
+// quick; any other bitmap goes through the toolkit's reader.
+QImage Hintergrundbild_lesen(const QByteArray& bmp);
+
+// That quick reader alone: a null image for any other bitmap.
+QImage Einfaches_Bitmap_lesen(const QByteArray& bmp);
+
 // The pictures that come with the program: light, calm shapes on the
 // transparent colour, which matches the default window colour so that the
 // shapes' soft edges blend into it.

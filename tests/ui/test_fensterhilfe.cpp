@@ -5,7 +5,9 @@
 #include "ui/meldungsfenster.h"
 #include "ui/skalierung.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QtEndian>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +26,8 @@ private slots:
     void Hintergrundbild_nach_Breite_data();
     void Hintergrundbild_nach_Breite();
     void Transparente_Farbe();
+    void Bitmap_lesen_data();
+    void Bitmap_lesen();
     void Hintergrundbild_im_Hauptfenster_data();
     void Hintergrundbild_im_Hauptfenster();
     void Fehlendes_oder_kaputtes_Bild_data();
@@ -150,6 +154,55 @@ void Test_Fensterhilfe::Transparente_Farbe()
             durchsichtig += qAlpha(mitgeliefert.pixel(x, y)) == 0;
     QVERIFY(durchsichtig > 80 * 60 / 4);
     QVERIFY(durchsichtig < 80 * 60);
+}
+
+void Test_Fensterhilfe::Bitmap_lesen_data()
+{
+    QTest::addColumn<QByteArray>("bmp");
+    QTest::addColumn<bool>("schnell"); // read by the quick reader
+    // The toolkit writes 24-bit bitmaps; 32-bit, top-down and palette ones
+    // come from other programs.
+    const QImage bild = Hintergrundbild_zeichnen(61, 37); // rows of 183 bytes, padded to 184
+    auto gespeichert = [](const QImage& b) {
+        QByteArray bytes;
+        QBuffer puffer(&bytes);
+        puffer.open(QIODevice::WriteOnly);
+        b.save(&puffer, "BMP");
+        return bytes;
+    };
+    const QByteArray bmp24 = gespeichert(bild);
+    QTest::newRow("24 Bit") << bmp24 << true;
+    QByteArray bmp32 = bmp24.left(54);
+    const int schritt24 = (61 * 3 + 3) / 4 * 4;
+    for (int y = 0; y < 37; ++y)
+        for (int x = 0; x < 61; ++x)
+            bmp32 += bmp24.mid(54 + y * schritt24 + 3 * x, 3) + '\x7F';
+    bmp32[28] = 32;
+    QTest::newRow("32 Bit") << bmp32 << true;
+    QByteArray von_oben = bmp24.left(54);
+    for (int y = 36; y >= 0; --y)
+        von_oben += bmp24.mid(54 + y * schritt24, schritt24);
+    qToLittleEndian<qint32>(-37, von_oben.data() + 22);
+    QTest::newRow("von oben nach unten") << von_oben << true;
+    QTest::newRow("Farbtabelle") << gespeichert(bild.convertToFormat(QImage::Format_Indexed8)) << false;
+}
+
+// The quick reader of the pictures that come with the program sees what the
+// toolkit's reader sees, made transparent.
+void Test_Fensterhilfe::Bitmap_lesen()
+{
+    QFETCH(QByteArray, bmp);
+    QFETCH(bool, schnell);
+    QCOMPARE(!Einfaches_Bitmap_lesen(bmp).isNull(), schnell);
+    // A bitmap cut short is left to the toolkit's reader.
+    QVERIFY(Einfaches_Bitmap_lesen(bmp.chopped(1)).isNull());
+    QImage erwartet;
+    QVERIFY(erwartet.loadFromData(bmp, "BMP"));
+    erwartet = Transparent_machen(erwartet).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage gelesen = Hintergrundbild_lesen(bmp).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(gelesen.size(), erwartet.size());
+    QCOMPARE(gelesen, erwartet);
+    QVERIFY(Hintergrundbild_lesen("BM kein Bild").isNull());
 }
 
 void Test_Fensterhilfe::Hintergrundbild_im_Hauptfenster_data()

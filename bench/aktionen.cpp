@@ -1,0 +1,81 @@
+// User actions timed inside the program: a whole round of a game, and the
+// printout of a 40-task set to the recording surface and to a PDF file.
+
+#include "aufzeichnende_flaeche.h"
+#include "laufendes_programm.h"
+
+#include "game/tform1.h"
+#include "printing/aufgabensatz_druck.h"
+#include "printing/drucker_flaeche.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+void Messen(const char* name, int wiederholungen, const std::function<void()>& aktion)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < wiederholungen; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        aktion();
+        ms.push_back(uhr.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-40s %10.3f %10.3f\n", name, ms[ms.size() / 2], ms.back());
+}
+
+Aufgabensatz Vierzig_Aufgaben()
+{
+    Aufgabensatz satz{};
+    Setzen(satz.Kopf.Satz_Thema, QStringLiteral("Vierzig Aufgaben"));
+    Setzen(satz.Kopf.Satz_Anzahl, QStringLiteral("40"));
+    for (int t = 1; t <= Max_Aufgaben; ++t) {
+        Setzen(satz.Nr(t).Aussagenanfang, QStringLiteral("Die Aussage Nummer %1 beginnt so und geht weiter").arg(t));
+        for (int k = 1; k <= 4; ++k)
+            Setzen(Aussagenende(satz.Nr(t), k), QStringLiteral("und endet auf die %1. Weise.").arg(k));
+    }
+    return satz;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    std::printf("%-40s %10s %10s\n", "Aktion", "Median ms", "Max ms");
+    {
+        Laufendes_Programm p;
+        p.programm.daten.Satz = Vierzig_Aufgaben();
+        // A round: the task drawn and shown, the choice closed and scored.
+        Messen("Aufgabe stellen und auswerten", 200, [&] {
+            if (p.programm.daten.Stand.Anzahl_gestellt == 0)
+                p.Namen_vormerken(QStringLiteral("Anna"));
+            if (p.programm.daten.Stand.Anzahl_gestellt == Max_Aufgaben - 1)
+                p.umgebung.Antworten << Umgebung::Antwort::Nein;
+            p.Klicken(QStringLiteral("But_Aufgaben_stellen"));
+            p.Klicken(QStringLiteral("But_Wahl_abgeschlossen"));
+        });
+    }
+
+    const Aufgabensatz satz = Vierzig_Aufgaben();
+    const auto jetzt = [] { return QDateTime::currentDateTime(); };
+    Messen("40 Aufgaben drucken (Aufzeichnung)", 50, [&] {
+        Aufzeichnende_Flaeche flaeche(std::make_shared<Druckprotokoll>());
+        Aufgabensatz_drucken(flaeche, satz, Druckeinstellungen{}, QStringLiteral("Anna"), jetzt);
+    });
+    Messen("40 Aufgaben drucken (PDF-Datei)", 20, [&] {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QStringLiteral("bench_aufgaben.pdf"));
+        Drucker_Flaeche flaeche(drucker);
+        Aufgabensatz_drucken(flaeche, satz, Druckeinstellungen{}, QStringLiteral("Anna"), jetzt);
+    });
+}
