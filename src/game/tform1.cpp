@@ -40,7 +40,7 @@ const QString Hinweis_Kontrolle = QStringLiteral(
 
 QString Nummeriert(const char* name, int k)
 {
-    return QString::fromLatin1(name).arg(k);
+    return QString::fromUtf8(name).arg(k);
 }
 
 } // namespace
@@ -150,6 +150,7 @@ void TForm1::Steuerelemente_anlegen()
         kontrolle->setToolTip(Hinweis_Kontrolle);
         kontrolle->hide();
         Platzieren(kontrolle, m_s, 20, kasten_oben[k - 1], 17, 17);
+        kontrolle->setAccessibleName(Nummeriert("Lösung zu Aussagenende %1", k));
         Check_Kontrolle[k - 1] = kontrolle;
     }
 
@@ -166,6 +167,7 @@ void TForm1::Steuerelemente_anlegen()
         auto* wahl = Anlegen<Ankreuzkaestchen>(Panel_rechts, Nummeriert("Check_Antwort_%1", k));
         wahl->setEnabled(false);
         Platzieren(wahl, m_s, 22, kasten_oben[k - 1], 17, 17);
+        wahl->setAccessibleName(Nummeriert("Aussagenende %1 wahr", k));
         Check_Wahl[k - 1] = wahl;
     }
 
@@ -530,13 +532,18 @@ void TForm1::Spiel_zuruecksetzen()
     DatensatzDateiffnen1->setEnabled(true);
     Spielkopf_auffrischen(m_daten.Letztes_Spiel, m_stand, m_daten.Satz, m_umgebung.Jetzt());
     m_stand.Anzahl_gestellt = 0;
-    But_Aufgaben_stellen->setText(QStringLiteral("Aufgabe 1 stellen"));
+    // With its accelerator, so that a player without a mouse can start the
+    // next game: the flat button takes no focus.
+    But_Aufgaben_stellen->setText(Startknopf_Text(1));
     Aufgabenzahl_pruefen();
     But_Stopp->setEnabled(false);
     But_Wahl_abgeschlossen->setEnabled(false);
     But_Datenbearbeitung->setEnabled(true);
     Panel_Wertung->clear();
     Balken_setzen(0);
+    // No choice can be closed now; the ticks stay as they were.
+    for (QCheckBox* box : Check_Wahl)
+        box->setEnabled(false);
     for (int k = 0; k < 4; ++k) {
         Check_Kontrolle[k]->setChecked(false);
         Check_Kontrolle[k]->hide();

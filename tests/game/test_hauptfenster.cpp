@@ -313,9 +313,7 @@ void Test_Hauptfenster::Stopp_zwischen_zwei_Aufgaben()
     spiel.Klicken("But_Stopp");
 
     QCOMPARE(spiel.umgebung.Meldungstexte(), (QStringList{Stopp_Frage, Stopp_Speichern_Frage}));
-    Zustand ruhe = Ruhe_mit_Taste;
-    ruhe.start_text = QStringLiteral("Aufgabe 1 stellen");
-    QCOMPARE(spiel.Jetzt(), ruhe);
+    QCOMPARE(spiel.Jetzt(), Ruhe_mit_Taste);
     const Spielstand& stand = spiel.programm.daten.Stand;
     QCOMPARE(stand.Anzahl_gestellt, 0);
     QCOMPARE(stand.Punkte, punkte); // nothing more was scored
@@ -348,28 +346,55 @@ void Test_Hauptfenster::Stopp_bei_offener_letzter_Aufgabe_beendet_einmal()
     QCOMPARE(stand.Punkte, punkte + 4);
     QCOMPARE(stand.Punkte_moeglich, 16);
     QCOMPARE(stand.Anzahl_gestellt, 0);
-    Zustand ruhe = Ruhe_mit_Taste;
-    ruhe.start_text = QStringLiteral("Aufgabe 1 stellen");
-    ruhe.auswahl_frei = true; // no solution display follows a stop: the boxes stay as they were
-    QCOMPARE(spiel.Jetzt(), ruhe);
+    // No solution display follows a stop; the boxes keep their ticks but no
+    // longer take any, since no choice can be closed.
+    QCOMPARE(spiel.Jetzt(), Ruhe_mit_Taste);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(spiel.Wahl(k)->isChecked(), ticks[k - 1]);
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 
-void Test_Hauptfenster::Loesung_nach_Stopp_hat_wieder_Zugriffstaste()
+// A player without a mouse reaches every step of a game, Stop included, and
+// starts the next game after it.
+void Test_Hauptfenster::Ganzes_Spiel_nur_mit_der_Tastatur()
 {
     Spiel spiel;
-    spiel.Runde();
-    spiel.umgebung.Antworten << Umgebung::Antwort::Ja << Umgebung::Antwort::Nein;
-    spiel.Klicken("But_Stopp");
-    QCOMPARE(spiel.Element<QToolButton>("But_Aufgaben_stellen")->text(), QStringLiteral("Aufgabe 1 stellen"));
+    QWidget& fenster = spiel.Hauptfenster();
+    auto taste = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &fenster, k, m);
+    };
+    // Tab moves the focus round the window until it reaches the control.
+    auto fokus_auf = [&](QWidget* ziel) {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != ziel; ++i)
+            taste(Qt::Key_Tab);
+        return QApplication::focusWidget() == ziel;
+    };
 
-    // A new game starts afresh from the button without its accelerator.
-    spiel.Aufgabe_stellen();
-    QCOMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 1);
+    spiel.Namen_vormerken(QStringLiteral("Anna"));
+    taste(Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 1);
+    QVERIFY(fokus_auf(spiel.Wahl(2)));
+    taste(Qt::Key_Space);
+    QVERIFY(spiel.Wahl(2)->isChecked());
+    taste(Qt::Key_W, Qt::AltModifier);
+    QTRY_VERIFY(spiel.programm.daten.Stand.Wahl_ausgewertet);
+    QCOMPARE(spiel.programm.daten.Stand.Wahl_wf[spiel.programm.daten.Stand.Aktuelle_Aufgabe][2], QStringLiteral("w"));
+
+    taste(Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 2);
+    spiel.umgebung.Antworten << Umgebung::Antwort::Ja << Umgebung::Antwort::Nein;
+    QVERIFY(fokus_auf(spiel.Element("But_Stopp")));
+    taste(Qt::Key_Space);
+    QTRY_COMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 0);
+    QCOMPARE(spiel.Element<QToolButton>("But_Aufgaben_stellen")->text(), QStringLiteral("&Aufgabe 1 stellen"));
+
+    // The next game, started from the keyboard as well.
+    spiel.Namen_vormerken(QStringLiteral("Anna"));
+    taste(Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 1);
     QCOMPARE(spiel.programm.daten.Stand.Punkte_moeglich, 4);
-    QCOMPARE(spiel.Punkte_Text(), QString()); // a draw does not touch the score text
-    spiel.Klicken("But_Wahl_abgeschlossen");
-    QCOMPARE(spiel.Element<QToolButton>("But_Aufgaben_stellen")->text(), QStringLiteral("&Aufgabe 2 stellen"));
+    QCOMPARE(spiel.umgebung.Meldungstexte(), (QStringList{Stopp_Frage, Stopp_Speichern_Frage}));
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 
 void Test_Hauptfenster::Leerer_Aufgabensatz()

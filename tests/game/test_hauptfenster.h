@@ -15,7 +15,7 @@ private slots:
     void Stopp_mit_Nein_aendert_nichts();
     void Stopp_zwischen_zwei_Aufgaben();
     void Stopp_bei_offener_letzter_Aufgabe_beendet_einmal();
-    void Loesung_nach_Stopp_hat_wieder_Zugriffstaste();
+    void Ganzes_Spiel_nur_mit_der_Tastatur();
     void Leerer_Aufgabensatz();
     void Aufgabensatz_oeffnen_data();
     void Aufgabensatz_oeffnen();

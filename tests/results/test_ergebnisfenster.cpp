@@ -122,7 +122,7 @@ public:
 
     bool Im_Ruhezustand() const
     {
-        return Element<QToolButton>("But_Aufgaben_stellen")->text() == QStringLiteral("Aufgabe 1 stellen")
+        return Element<QToolButton>("But_Aufgaben_stellen")->text() == QStringLiteral("&Aufgabe 1 stellen")
                && Element("But_Aufgaben_stellen")->isEnabled() && !Element("But_Stopp")->isEnabled()
                && Menue("LetztesEinzelErgebnis1")->isEnabled() && programm.daten.Stand.Anzahl_gestellt == 0;
     }
