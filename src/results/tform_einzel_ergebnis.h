@@ -32,5 +32,5 @@ private:
     Umgebung& m_umgebung;
     Programmdaten& m_daten;
     QTableWidget* StringGrid1;
-    Umgebung::Dateidialog OpenDialog1{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, true};
+    Umgebung::Dateidialog OpenDialog1{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, {}};
 };

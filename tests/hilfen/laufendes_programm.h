@@ -26,13 +26,23 @@ public:
 
     TForm1& Hauptfenster() const;
 
-    // A control of any window by its object name; a missing one ends the test run.
+    // A control of any window by its object name, the main window's first,
+    // since some names recur in the dialogs; a missing one ends the test run.
     template <typename Steuerelement = QWidget>
     Steuerelement* Element(const QString& name) const
     {
         auto* element = Suchen<Steuerelement>(name);
         if (!element)
             qFatal("Steuerelement %s fehlt", qPrintable(name));
+        return element;
+    }
+    // A control of the window with the given object name.
+    template <typename Steuerelement = QWidget>
+    Steuerelement* Element(const QString& fenster, const QString& name) const
+    {
+        auto* element = Element(fenster)->template findChild<Steuerelement*>(name);
+        if (!element)
+            qFatal("Steuerelement %s/%s fehlt", qPrintable(fenster), qPrintable(name));
         return element;
     }
     QAction* Menue(const QString& name) const { return Element<QAction>(name); }
@@ -49,10 +59,12 @@ public:
     Programm programm;
 
 private:
+    QWidgetList Fenster_Hauptfenster_zuerst() const;
+
     template <typename Steuerelement>
-    static Steuerelement* Suchen(const QString& name)
+    Steuerelement* Suchen(const QString& name) const
     {
-        for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        for (QWidget* fenster : Fenster_Hauptfenster_zuerst()) {
             if (auto* element = qobject_cast<Steuerelement*>(fenster); element && fenster->objectName() == name)
                 return element;
             if (auto* element = fenster->findChild<Steuerelement*>(name))
