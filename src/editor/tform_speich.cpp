@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QColor Fensterfarbe(200, 175, 175);
@@ -70,15 +72,14 @@ TForm_Speich::TForm_Speich(Programm& programm)
     Normalgroesse_setzen(this, QSize(Skaliert(808, s), Skaliert(604, s)));
     setWindowState(Qt::WindowMaximized);
 
+    // The window's font comes first here, so that each label can take the
+    // width of its text as it is created.
+    setFont(Schrift(Schrifthoehe_Editor(w), true));
     m_client = Anlegen<QWidget>(this, QStringLiteral("Clientbereich"));
     m_client->installEventFilter(this);
     Steuerelemente_anlegen(s);
     Menue_anlegen();
 
-    // The creation step proper.
-    setFont(Schrift(Schrifthoehe_Editor(w), true));
-    for (QLabel* label : m_client->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        label->adjustSize(); // labels grow with their text, from their designed place
     Flaeche_faerben(m_client, Fensterfarbe);
     m_zustand.Ansichtsmodus = true;
     m_zustand.Satz_gesichert = true;
@@ -120,13 +121,17 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
         knopf(QStringLiteral("Speed_Daten_aktualisieren"), QStringLiteral("aktual&isieren"),
               QStringLiteral("die neu erstellte oder bearbeitete Aufgabe sichern"), 672, 45);
 
+    // Labels take the width of their text from their designed place.
     auto label = [&](const QString& name, const QString& text, int links, int oben) {
         auto* l = Anlegen<QLabel>(m_client, name);
         l->setText(text);
         Platzieren(l, s, links, oben, 121, 16);
+        l->adjustSize();
         return l;
     };
-    label(QStringLiteral("Label_geladen_ist"), QStringLiteral("geladen ist Aufgabe:"), 324, 101);
+    // This one grows to the left, so that it never runs under the selector.
+    QLabel* geladen = label(QStringLiteral("Label_geladen_ist"), QStringLiteral("geladen ist Aufgabe:"), 324, 101);
+    geladen->move(Skaliert(324 + 144, s) - geladen->width(), geladen->y());
     ComboBox_Datensatz_Nummer = Anlegen<QComboBox>(m_client, QStringLiteral("ComboBox_Datensatz_Nummer"));
     for (int t = 1; t <= Max_Aufgaben; ++t)
         ComboBox_Datensatz_Nummer->addItem(QStringLiteral("%1").arg(t, 3, 10, QLatin1Char('0')));
@@ -143,7 +148,9 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
     Edit_Aussagenanfang = feld(QStringLiteral("Edit_Aussagenanfang"), 160);
     Edit_Aussagenanfang->setMaxLength(200); // only the first 100 characters are stored
     Feldfarben(Edit_Aussagenanfang, Gelb, Kastanienbraun);
-    label(QStringLiteral("Label_wahr_o_f"), QStringLiteral("wahr oder falsch"), 672, 194);
+    // And this one stays inside the window's right edge.
+    QLabel* wahr_o_f = label(QStringLiteral("Label_wahr_o_f"), QStringLiteral("wahr oder falsch"), 672, 194);
+    wahr_o_f->move(std::min(wahr_o_f->x(), Skaliert(800, s) - wahr_o_f->width()), wahr_o_f->y());
     for (int k = 1; k <= 4; ++k) {
         const int zeile = 72 * (k - 1);
         label(Nummeriert("Label_Aussagenende_%1", k), Nummeriert("Aussagenende %1:", k), 56, 210 + zeile);

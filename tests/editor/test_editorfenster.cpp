@@ -112,6 +112,41 @@ void Test_Editorfenster::Aufbau()
                                  "-", "den angezeigten Datensatz &drucken", "-", "&beenden"}));
 }
 
+void Test_Editorfenster::Beschriftungen_passen_data()
+{
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<QSize>("editor"); // the designed client area, 800 x 550, scaled
+    QTest::newRow("640") << 640 << QSize(600, 412);
+    QTest::newRow("800") << 800 << QSize(800, 550);
+    QTest::newRow("1024") << 1024 << QSize(1024, 704);
+    QTest::newRow("1600") << 1600 << QSize(1600, 1100);
+}
+
+// In the editor and its dialogs every caption is whole: its text fits the
+// label, the label lies inside its window and under no other control.
+void Test_Editorfenster::Beschriftungen_passen()
+{
+    QFETCH(int, breite);
+    QFETCH(QSize, editor);
+    Editor_offen p(-1, breite);
+    for (const char* name : {"Form_Speich", "Form_Thema", "Form_Passwort", "Form_Passwort_aendern"}) {
+        QWidget* fenster = p.Element(QString::fromLatin1(name));
+        for (QLabel* label : fenster->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->frameShape() != QFrame::NoFrame)
+                continue; // panels
+            const QString wo = QStringLiteral("%1/%2").arg(QString::fromLatin1(name), label->objectName());
+            // The test screen keeps its own size; the editor is laid out for the one it was told.
+            const QRect innen = fenster == p.Editor() ? QRect(QPoint(), editor) : label->parentWidget()->rect();
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(wo));
+            QVERIFY2(innen.contains(label->geometry()), qPrintable(wo));
+            for (QWidget* nachbar : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (nachbar != label && !qobject_cast<QLabel*>(nachbar) && !nachbar->isWindow())
+                    QVERIFY2(!label->geometry().intersects(nachbar->geometry()),
+                             qPrintable(wo + QStringLiteral(" unter ") + nachbar->objectName()));
+        }
+    }
+}
+
 void Test_Editorfenster::Beschriftungen_und_Hinweise_data()
 {
     QTest::addColumn<QString>("name");
@@ -189,7 +224,13 @@ void Test_Editorfenster::Oeffnen_zeigt_die_erste_Aufgabe()
     QVERIFY(!p.Editor()->isVisible());
     p.Editor()->show();
     QCOMPARE(p.Nummer(), QStringLiteral("001"));
+
+    // Printing and searching come later; until then they do nothing.
+    p.Menue("denangezeigtenDatensatzdrucken1");
+    p.Knopf("But_suchen");
     QVERIFY(p.umgebung.Meldungen.isEmpty());
+    QVERIFY(p.umgebung.Modale_Fenster.isEmpty());
+    QVERIFY(p.Editor()->isVisible());
 }
 
 void Test_Editorfenster::Auswahl_data()
@@ -548,10 +589,18 @@ void Test_Editorfenster::Neuer_Satz()
     QCOMPARE(p.Nummer(), QString());
     QCOMPARE(p.Felder(), Aufgabentexte{});
     QCOMPARE(p.programm.daten.Satz.Nr(2).Aussagenanfang.laenge, 0);
-
+    // Until the set has a task again, the main window cannot start a game.
+    QVERIFY(!p.Element("But_Aufgaben_stellen")->isEnabled());
     // The new set counts as saved until it is changed.
     p.Knopf("BitBtn_zurueck");
     QVERIFY(!p.Editor()->isVisible());
+    p.Editor()->show();
+    p.Knopf("Speed_neue_Aufgabe");
+    p.Eintippen(Getippte_Aufgabe());
+    p.Knopf("Speed_Daten_aktualisieren");
+    QVERIFY(p.Element("But_Aufgaben_stellen")->isEnabled());
+    QCOMPARE(Titel_beider(p), Titel(QStringLiteral("Vulkane"), 1));
+
     QVERIFY(p.umgebung.Meldungen.isEmpty());
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }

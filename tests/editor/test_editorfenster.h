@@ -9,6 +9,8 @@ class Test_Editorfenster : public QObject {
 private slots:
     void Aufbau_data();
     void Aufbau();
+    void Beschriftungen_passen_data();
+    void Beschriftungen_passen();
     void Beschriftungen_und_Hinweise_data();
     void Beschriftungen_und_Hinweise();
     void Oeffnen_zeigt_die_erste_Aufgabe();
