@@ -50,11 +50,6 @@ void Feldfarben(QLineEdit* feld, const QColor& text, const QColor& grund)
     feld->setPalette(palette);
 }
 
-QString Nummeriert(const char* name, int k)
-{
-    return QString::fromLatin1(name).arg(k);
-}
-
 } // namespace
 
 template <typename Handlung>
@@ -92,34 +87,37 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
     Panel_Leiste_oben = Panel_anlegen(m_client, QStringLiteral("Panel_Leiste_oben"));
     Flaeche_faerben(Panel_Leiste_oben, Teal);
     Platzieren(Panel_Leiste_oben, s, 0, 0, 800, 81);
-    auto knopf = [&](const QString& name, const QString& text, const QString& hinweis, int links, int oben) {
-        auto* k = Anlegen<QToolButton>(Panel_Leiste_oben, name);
-        k->setText(text);
-        k->setToolTip(hinweis);
-        k->setFocusPolicy(Qt::NoFocus);
-        Platzieren(k, s, links, oben, 105, 30);
-        return k;
+    const struct {
+        QToolButton* TForm_Speich::*knopf;
+        const char* name;
+        const char16_t* text;
+        const char16_t* hinweis;
+        int links, oben;
+    } knoepfe[] = {
+        {&TForm_Speich::Speed_erste_Aufgabe, "Speed_erste_Aufgabe", u"&erste", u"die erste Aufgabe zeigen", 24, 8},
+        {&TForm_Speich::Speed_vorherige_Aufgabe, "Speed_vorherige_Aufgabe", u"&vorherige",
+         u"die vorherige Aufgabe zeigen", 168, 8},
+        {&TForm_Speich::Speed_naechste_Aufgabe, "Speed_naechste_Aufgabe", u"&nächste", u"die nächste Aufgabe zeigen",
+         320, 8},
+        {&TForm_Speich::Speed_letzte_Aufgabe, "Speed_letzte_Aufgabe", u"&letzte", u"die letzte Aufgabe zeigen", 472, 8},
+        {&TForm_Speich::Speed_neue_Aufgabe, "Speed_neue_Aufgabe", u"ne&ue", u"eine neue Aufgabe erstellen", 24, 45},
+        {&TForm_Speich::Speed_Aufgabe_loeschen, "Speed_Aufgabe_loeschen", u"lö&schen",
+         u"die angezeigte Aufgabe löschen", 168, 45},
+        {&TForm_Speich::Speed_Aufgabe_bearbeiten, "Speed_Aufgabe_bearbeiten", u"&bearbeiten",
+         u"die angezeigte Aufgabe bearbeiten", 320, 45},
+        {&TForm_Speich::Speed_Bearbeitung_abbrechen, "Speed_Bearbeitung_abbrechen", u"&abbrechen",
+         u"die Bearbeitung der aktuellen Aufgabe abbrechen", 472, 45},
+        {&TForm_Speich::Speed_Daten_aktualisieren, "Speed_Daten_aktualisieren", u"aktual&isieren",
+         u"die neu erstellte oder bearbeitete Aufgabe sichern", 672, 45},
     };
-    Speed_erste_Aufgabe = knopf(QStringLiteral("Speed_erste_Aufgabe"), QStringLiteral("&erste"),
-                                QStringLiteral("die erste Aufgabe zeigen"), 24, 8);
-    Speed_vorherige_Aufgabe = knopf(QStringLiteral("Speed_vorherige_Aufgabe"), QStringLiteral("&vorherige"),
-                                    QStringLiteral("die vorherige Aufgabe zeigen"), 168, 8);
-    Speed_naechste_Aufgabe = knopf(QStringLiteral("Speed_naechste_Aufgabe"), QStringLiteral("&nächste"),
-                                   QStringLiteral("die nächste Aufgabe zeigen"), 320, 8);
-    Speed_letzte_Aufgabe = knopf(QStringLiteral("Speed_letzte_Aufgabe"), QStringLiteral("&letzte"),
-                                 QStringLiteral("die letzte Aufgabe zeigen"), 472, 8);
-    Speed_neue_Aufgabe = knopf(QStringLiteral("Speed_neue_Aufgabe"), QStringLiteral("ne&ue"),
-                               QStringLiteral("eine neue Aufgabe erstellen"), 24, 45);
-    Speed_Aufgabe_loeschen = knopf(QStringLiteral("Speed_Aufgabe_loeschen"), QStringLiteral("lö&schen"),
-                                   QStringLiteral("die angezeigte Aufgabe löschen"), 168, 45);
-    Speed_Aufgabe_bearbeiten = knopf(QStringLiteral("Speed_Aufgabe_bearbeiten"), QStringLiteral("&bearbeiten"),
-                                     QStringLiteral("die angezeigte Aufgabe bearbeiten"), 320, 45);
-    Speed_Bearbeitung_abbrechen =
-        knopf(QStringLiteral("Speed_Bearbeitung_abbrechen"), QStringLiteral("&abbrechen"),
-              QStringLiteral("die Bearbeitung der aktuellen Aufgabe abbrechen"), 472, 45);
-    Speed_Daten_aktualisieren =
-        knopf(QStringLiteral("Speed_Daten_aktualisieren"), QStringLiteral("aktual&isieren"),
-              QStringLiteral("die neu erstellte oder bearbeitete Aufgabe sichern"), 672, 45);
+    for (const auto& k : knoepfe) {
+        auto* knopf = Anlegen<QToolButton>(Panel_Leiste_oben, QString::fromLatin1(k.name));
+        knopf->setText(QString::fromUtf16(k.text));
+        knopf->setToolTip(QString::fromUtf16(k.hinweis));
+        knopf->setFocusPolicy(Qt::NoFocus);
+        Platzieren(knopf, s, k.links, k.oben, 105, 30);
+        this->*k.knopf = knopf;
+    }
 
     // Labels take the width of their text from their designed place.
     auto label = [&](const QString& name, const QString& text, int links, int oben) {
@@ -153,12 +151,12 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
     wahr_o_f->move(std::min(wahr_o_f->x(), Skaliert(800, s) - wahr_o_f->width()), wahr_o_f->y());
     for (int k = 1; k <= 4; ++k) {
         const int zeile = 72 * (k - 1);
-        label(Nummeriert("Label_Aussagenende_%1", k), Nummeriert("Aussagenende %1:", k), 56, 210 + zeile);
-        QLineEdit* ende = feld(Nummeriert("Edit_Aussagenende_%1", k), 232 + zeile);
+        label(QStringLiteral("Label_Aussagenende_%1").arg(k), QStringLiteral("Aussagenende %1:").arg(k), 56, 210 + zeile);
+        QLineEdit* ende = feld(QStringLiteral("Edit_Aussagenende_%1").arg(k), 232 + zeile);
         ende->setMaxLength(100);
         Feldfarben(ende, Qt::black, Qt::white);
         Edit_Aussagenende[k - 1] = ende;
-        auto* box = Anlegen<Ankreuzkaestchen>(m_client, Nummeriert("CheckBox%1", k));
+        auto* box = Anlegen<Ankreuzkaestchen>(m_client, QStringLiteral("CheckBox%1").arg(k));
         box->Gesperrt_lesbar(true); // the truth values are read while viewing
         Platzieren(box, s, 720, 238 + zeile, 17, 17);
         CheckBox[k - 1] = box;
