@@ -39,7 +39,8 @@ TForm_Passwort_aendern::TForm_Passwort_aendern(Programm& programm)
     Edit_neues_Passwort = Anlegen<QLineEdit>(this, QStringLiteral("Edit_neues_Passwort"));
     Edit_neues_Passwort->setEchoMode(QLineEdit::Password);
     Edit_neues_Passwort->setMaxLength(20); // what the older record holds, kept for every password
-    Edit_neues_Passwort->setValidator(new Passwort_Pruefung(Passwort_Pruefung::Feld::Neues_Passwort, Edit_neues_Passwort));
+    Edit_neues_Passwort->setValidator(
+        new Passwort_Pruefung(Passwort_Pruefung::Feld::Neues_Passwort, Edit_neues_Passwort));
     Platzieren(Edit_neues_Passwort, s, 16, 32, 248, 24);
 
     Label_Passwort_bestaetigen = Anlegen<QLabel>(this, QStringLiteral("Label_Passwort_bestaetigen"));

@@ -151,7 +151,8 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
     wahr_o_f->move(std::min(wahr_o_f->x(), Skaliert(800, s) - wahr_o_f->width()), wahr_o_f->y());
     for (int k = 1; k <= 4; ++k) {
         const int zeile = 72 * (k - 1);
-        label(QStringLiteral("Label_Aussagenende_%1").arg(k), QStringLiteral("Aussagenende %1:").arg(k), 56, 210 + zeile);
+        label(QStringLiteral("Label_Aussagenende_%1").arg(k), QStringLiteral("Aussagenende %1:").arg(k), 56,
+              210 + zeile);
         QLineEdit* ende = feld(QStringLiteral("Edit_Aussagenende_%1").arg(k), 232 + zeile);
         ende->setMaxLength(100);
         Feldfarben(ende, Qt::black, Qt::white);
