@@ -11,8 +11,8 @@ const Hashaufwand Schneller_Aufwand{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_ME
 
 const QString Keine_Aufgaben = QStringLiteral(
     "Es liegen keine Aufgaben mehr vor.\nErzeuge neue Aufgaben oder öffne eine\nandere Aufgaben-Datei.");
-const QString Erst_aktualisieren = QStringLiteral(
-    "Aktualisiere zunächst die neue\nbzw. geänderte Aufgabe oder\nbreche die Eingabe bzw. die Änderung\nder Aufgabe ab!");
+const QString Erst_aktualisieren = QStringLiteral("Aktualisiere zunächst die neue\nbzw. geänderte Aufgabe oder\nbreche "
+                                                   "die Eingabe bzw. die Änderung\nder Aufgabe ab!");
 const QString Sichern_Frage =
     QStringLiteral("Willst Du die Änderungen des aktuellen\nDatensatzes zunächst in einer Datei \nspeichern ?");
 const QString Falsches_Passwort = QStringLiteral("Das war nicht das Passwort !");

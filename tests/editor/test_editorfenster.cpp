@@ -16,8 +16,9 @@ const QString Datensatz_leer = QStringLiteral("Dieser Datensatz ist leer!");
 const QString Nicht_ueberspringen = QStringLiteral("Überspringe bitte keine\nleeren Datensätze !");
 const QString Feld_leer = QStringLiteral(
     "Mindestens eines der Textfelder ist noch leer.\nBehebe bitte diesen Mangel oder breche die\nBearbeitung ab !");
-const QString Satz_voll = QStringLiteral("Es können keine weiteren Aufgaben aufgenommen werden.\nDu kannst über 'Datei/ "
-                                         "neuen Daten-Satz anlegen'\nin einem neuen Datensatz weitere Aufgaben erzeugen !");
+const QString Satz_voll =
+    QStringLiteral("Es können keine weiteren Aufgaben aufgenommen werden.\nDu kannst über 'Datei/ neuen Daten-Satz "
+                   "anlegen'\nin einem neuen Datensatz weitere Aufgaben erzeugen !");
 const QString Loeschen_Frage = QStringLiteral("Willst Du die angezeigte Aufgabe\nwirklich löschen ?");
 
 QString Titel(const QString& thema, int n)
@@ -108,8 +109,9 @@ void Test_Editorfenster::Aufbau()
     QStringList menue;
     for (QAction* eintrag : p.E<QMenu>("Datei1")->actions())
         menue << (eintrag->isSeparator() ? QStringLiteral("-") : eintrag->text());
-    QCOMPARE(menue, (QStringList{"&neue Datensatz-Datei anlegen", "Datensatz-Datei ö&ffnen", "Datensatz-Datei &speichern",
-                                 "-", "den angezeigten Datensatz &drucken", "-", "&beenden"}));
+    QCOMPARE(menue, (QStringList{"&neue Datensatz-Datei anlegen", "Datensatz-Datei ö&ffnen",
+                                 "Datensatz-Datei &speichern", "-", "den angezeigten Datensatz &drucken", "-",
+                                 "&beenden"}));
 }
 
 void Test_Editorfenster::Beschriftungen_passen_data()
@@ -478,7 +480,7 @@ void Test_Editorfenster::Schliessen_data()
     const QString beenden = QStringLiteral("beenden1");
     const QString feld = QStringLiteral("Schliessfeld");
     QTest::newRow("Schließfeld beim Ändern") << feld << "ändern" << Antwort::Ok << Erst_aktualisieren << true << false;
-    QTest::newRow("beenden bei neuer Aufgabe") << beenden << "neu" << Antwort::Ok << Erst_aktualisieren << true << false;
+    QTest::newRow("beenden, neue Aufgabe") << beenden << "neu" << Antwort::Ok << Erst_aktualisieren << true << false;
     QTest::newRow("zurück, Ja") << zurueck << "ungesichert" << Antwort::Ja << Sichern_Frage << true << false;
     QTest::newRow("zurück, Nein") << zurueck << "ungesichert" << Antwort::Nein << Sichern_Frage << false << false;
     QTest::newRow("Schließfeld, Nein") << feld << "ungesichert" << Antwort::Nein << Sichern_Frage << false << false;

@@ -108,7 +108,8 @@ void Test_Passwortfenster::Passwortdatei_fehlt_oder_ist_kurz()
     });
     p.Klicken("But_Datenbearbeitung");
     QCOMPARE(p.umgebung.Meldungstexte(), meldungen);
-    QCOMPARE(p.umgebung.Meldungen.constFirst().symbol, vorhanden ? Umgebung::Symbol::Fehler : Umgebung::Symbol::Warnung);
+    QCOMPARE(p.umgebung.Meldungen.constFirst().symbol,
+             vorhanden ? Umgebung::Symbol::Fehler : Umgebung::Symbol::Warnung);
     QCOMPARE(p.umgebung.Meldungen.constLast().symbol, Umgebung::Symbol::Fehler);
     QVERIFY(p.umgebung.Modale_Fenster.isEmpty());
 }
