@@ -38,7 +38,9 @@ TForm_Passwort_aendern::TForm_Passwort_aendern(Programm& programm)
     Platzieren(label, s, 16, 12, 248, 16);
     Edit_neues_Passwort = Anlegen<QLineEdit>(this, QStringLiteral("Edit_neues_Passwort"));
     Edit_neues_Passwort->setEchoMode(QLineEdit::Password);
-    Edit_neues_Passwort->setMaxLength(20); // what the older record holds, kept for every password
+    // What the older record holds, kept for every password; the confirmation
+    // takes as much, so that the same over-long typing still matches.
+    Edit_neues_Passwort->setMaxLength(20);
     Edit_neues_Passwort->setValidator(
         new Passwort_Pruefung(Passwort_Pruefung::Feld::Neues_Passwort, Edit_neues_Passwort));
     Platzieren(Edit_neues_Passwort, s, 16, 32, 248, 24);
@@ -50,6 +52,7 @@ TForm_Passwort_aendern::TForm_Passwort_aendern(Programm& programm)
     Edit_neues_Passwort_bestaetigen->setEchoMode(QLineEdit::Password);
     Edit_neues_Passwort_bestaetigen->setValidator(
         new Passwort_Pruefung(Passwort_Pruefung::Feld::Bestaetigung, Edit_neues_Passwort_bestaetigen));
+    Edit_neues_Passwort_bestaetigen->setMaxLength(20);
     Edit_neues_Passwort_bestaetigen->setEnabled(false);
     Platzieren(Edit_neues_Passwort_bestaetigen, s, 16, 88, 248, 24);
 

@@ -87,11 +87,12 @@ void Aenderung_vormerken(Skript_Umgebung& umgebung, const QString& neu, const QS
     umgebung.Fensterschritte << [neu, bestaetigt](QDialog& dialog) {
         auto* neues = dialog.findChild<QLineEdit*>(QStringLiteral("Edit_neues_Passwort"));
         auto* bestaetigung = dialog.findChild<QLineEdit*>(QStringLiteral("Edit_neues_Passwort_bestaetigen"));
-        Tippen(neues, QStringLiteral("y"));
-        QTest::keyClick(neues, Qt::Key_Backspace);
+        for (QLineEdit* feld : {neues, bestaetigung}) {
+            Tippen(feld, QStringLiteral("y"));
+            QTest::keyClick(feld, Qt::Key_Backspace);
+        }
         Tippen(neues, neu);
-        Tippen(bestaetigung, bestaetigt + QStringLiteral("y"));
-        QTest::keyClick(bestaetigung, Qt::Key_Backspace);
+        Tippen(bestaetigung, bestaetigt);
         QTest::mouseClick(dialog.findChild<QAbstractButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
     };
 }

@@ -35,9 +35,9 @@ void Passwort_vormerken(Skript_Umgebung& umgebung, const QString& text, const QS
 void Editor_verlassen(Skript_Umgebung& umgebung);
 // One pass through the gate with the typed password; true when the editor opened.
 bool Einlass(Laufendes_Programm& p, const QString& passwort);
-// Scripts the change dialog as a user fills it in: something typed into the
-// new password's field and deleted again (which opens the confirmation),
-// then both texts, the confirmation touched last, and OK.
+// Scripts the change dialog as a user fills it in: something typed into each
+// field and deleted again (which opens the confirmation, then OK), then both
+// texts, and OK.
 void Aenderung_vormerken(Skript_Umgebung& umgebung, const QString& neu, const QString& bestaetigt);
 
 // The program on a set of n generated tasks (or the sample set for n < 0),

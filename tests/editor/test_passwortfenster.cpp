@@ -126,6 +126,8 @@ void Test_Passwortfenster::Passwort_aendern_data()
     QTest::newRow("Umlaut") << "grün" << "grün" << "" << "GRÜN" << true;
     QTest::newRow("Bindestrich fällt weg") << "ä-b" << "äb" << "" << "äb" << true;
     QTest::newRow("beide leer") << "" << "" << "" << "" << true;
+    QTest::newRow("25 Zeichen") << "abcdefghijklmnopqrstuvwxy" << "abcdefghijklmnopqrstuvwxy" << ""
+                                << "abcdefghijklmnopqrst" << true;
     QTest::newRow("nur Bestätigung") << "" << "x" << "Es wurde kein Passwort eingegeben!" << "TESSARO" << false;
     QTest::newRow("nicht bestätigt") << "abc" << "abd" << "Das Passwort wurde nicht richtig bestaetigt !" << "TESSARO"
                                      << false;
