@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: once in a plain
-# build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# build and once under AddressSanitizer and UndefinedBehaviorSanitizer. Then
+# every reader of the program's files is fuzzed for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/pakete.sh
@@ -20,3 +21,5 @@ lauf() {
 
 lauf build-test -DCMAKE_BUILD_TYPE=Debug
 lauf build-san -DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON
+
+tests/fuzz/run.sh alle 60

@@ -6,6 +6,8 @@ TESSARO_PAKETE=(
   libsodium-dev
   fonts-liberation
   qt6-translations-l10n
+  poppler-utils
+  clang libclang-rt-14-dev
 )
 
 tessaro_pakete_installieren() {

@@ -7,6 +7,7 @@
 #include "editor/tform_thema.h"
 #include "game/tform1.h"
 #include "game/tform_name.h"
+#include "printing/tform_dat_dr_einstellung.h"
 #include "results/tform_einzel_ergebnis.h"
 #include "results/tform_ges_ergebnis.h"
 #include "ui/fensterbau.h"
@@ -29,6 +30,7 @@ void Programm::Fenster_erzeugen()
     Form_Passwort = std::make_unique<TForm_Passwort>(*this);
     Form_Einzel_Ergebnis = std::make_unique<TForm_Einzel_Ergebnis>(*this);
     Form_Name = std::make_unique<TForm_Name>(*this);
+    Form_Dat_Dr_Einstellung = std::make_unique<TForm_Dat_Dr_Einstellung>(*this);
     Form_Ges_Ergebnis = std::make_unique<TForm_Ges_Ergebnis>(*this);
     Form_Passwort_aendern = std::make_unique<TForm_Passwort_aendern>(*this);
     Form_Info = std::make_unique<TForm_Info>(*this);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class TForm1;
+class TForm_Dat_Dr_Einstellung;
 class TForm_Einzel_Ergebnis;
 class TForm_Ges_Ergebnis;
 class TForm_Info;
@@ -38,6 +39,9 @@ struct Programmdaten {
     int Anzahl_angezeigt = 0;
     // The main window's save dialog for result files.
     Umgebung::Dateidialog Ergebnis_speichern{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, {}};
+
+    // The print dialog of the task-set printout, which the total results use too.
+    Umgebung::Druckdialog Druck_Aufgaben;
 };
 
 // The program: its data, the seam to the user and the machine, and every
@@ -61,6 +65,7 @@ public:
     std::unique_ptr<TForm_Passwort> Form_Passwort;
     std::unique_ptr<TForm_Einzel_Ergebnis> Form_Einzel_Ergebnis;
     std::unique_ptr<TForm_Name> Form_Name;
+    std::unique_ptr<TForm_Dat_Dr_Einstellung> Form_Dat_Dr_Einstellung;
     std::unique_ptr<TForm_Ges_Ergebnis> Form_Ges_Ergebnis;
     std::unique_ptr<TForm_Passwort_aendern> Form_Passwort_aendern;
     std::unique_ptr<TForm_Info> Form_Info;

@@ -4,8 +4,10 @@
 #include "data/ganzzahl.h"
 #include "data/standardfehler.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -32,34 +34,66 @@ void Einlesen(Satz& ziel, const QByteArray& bytes)
     std::memcpy(&ziel, bytes.constData(), sizeof(Satz));
 }
 
-// Current layout: header, then the first n task records. Returns n.
-int Aktuell_lesen(Aufgabensatz& kopie, const QString& datei)
+// A damaged length byte may claim more than its field holds; it is cut to the
+// field, so that the next save does not write it on.
+template <int N>
+void Laenge_begrenzen(Str<N>& s)
 {
-    Lesedatei file(datei);
-    Einlesen(kopie.Kopf, file.Lesen(sizeof(Satzkopf)));
-    const int n = Anzahl_pruefen(Text(kopie.Kopf.Satz_Anzahl), datei);
-    for (int t = 1; t <= n; ++t)
-        Einlesen(kopie.Nr(t), file.Lesen(sizeof(Aufgabe)));
-    return n;
+    s.laenge = static_cast<unsigned char>(std::min<int>(s.laenge, N));
 }
 
+void Laengen_begrenzen(Aufgabe& aufgabe)
+{
+    Laenge_begrenzen(aufgabe.Aussagenanfang);
+    for (int k = 1; k <= 4; ++k)
+        Laenge_begrenzen(Aussagenende(aufgabe, k));
+}
+
+// One reading of the file in one layout, into a copy of the set.
+struct Versuch {
+    std::unique_ptr<Aufgabensatz> kopie;
+    int n = 0;
+    bool anzahl_gelesen = false; // how far a failed reading came
+    std::optional<Standardfehler> fehler;
+};
+
+// Current layout: header, then the first n task records.
+void Aktuell_lesen(Versuch& v, Lesedatei& file, const QString& datei)
+{
+    Aufgabensatz& kopie = *v.kopie;
+    Einlesen(kopie.Kopf, file.Lesen(sizeof(Satzkopf)));
+    v.n = Anzahl_pruefen(Text(kopie.Kopf.Satz_Anzahl), datei);
+    v.anzahl_gelesen = true;
+    for (int t = 1; t <= v.n; ++t)
+        Einlesen(kopie.Nr(t), file.Lesen(sizeof(Aufgabe)));
+    Laenge_begrenzen(kopie.Kopf.Satz_Thema);
+    Laenge_begrenzen(kopie.Kopf.Satz_Anzahl);
+    for (int t = 1; t <= v.n; ++t)
+        Laengen_begrenzen(kopie.Nr(t));
+}
+
+// Each str[60] goes whole into the str[100] at the same place of the record;
+// the rest of that field is cleared, so no byte of the set read before is
+// carried into it.
 void Umsetzen(Aufgabe& ziel, const Aufgabe_alt& alt)
 {
-    Setzen(ziel.Aussagenanfang, alt.Texte[0]);
-    for (int k = 1; k <= 4; ++k)
-        Setzen(Aussagenende(ziel, k), alt.Texte[k]);
+    for (int k = 0; k <= 4; ++k) {
+        Str<100>& feld = k == 0 ? ziel.Aussagenanfang : Aussagenende(ziel, k);
+        feld = Str<100>{};
+        Setzen(feld, alt.Texte[k]);
+    }
     std::memcpy(ziel.Wahrheitswerte, alt.Wahrheitswerte, sizeof ziel.Wahrheitswerte);
 }
 
-// Older layout: each str[60] goes into the str[100] at the same place of the
-// record; the count is the header's second text.
-int Alt_lesen(Aufgabensatz& kopie, const QString& datei)
+// Older layout: the count is the header's second text.
+void Alt_lesen(Versuch& v, Lesedatei& file, const QString& datei)
 {
-    Lesedatei file(datei);
+    Aufgabensatz& kopie = *v.kopie;
     Aufgabe_alt alt[Max_Aufgaben + 1];
     Einlesen(alt[0], file.Lesen(sizeof(Aufgabe_alt)));
-    const int n = Anzahl_pruefen(Text(alt[0].Texte[1]), datei);
-    for (int t = 1; t <= n; ++t)
+    v.n = Anzahl_pruefen(Text(alt[0].Texte[1]), datei);
+    v.anzahl_gelesen = true;
+    for (int t = 1; t <= v.n; ++t)
         Einlesen(alt[t], file.Lesen(sizeof(Aufgabe_alt)));
 
     // The header record has the shape of a task record and is converted as one.
@@ -67,9 +101,30 @@ int Alt_lesen(Aufgabensatz& kopie, const QString& datei)
     std::memcpy(&kopf, &kopie.Kopf, sizeof kopf);
     Umsetzen(kopf, alt[0]);
     std::memcpy(&kopie.Kopf, &kopf, sizeof kopf);
-    for (int t = 1; t <= n; ++t)
+    for (int t = 1; t <= v.n; ++t)
         Umsetzen(kopie.Nr(t), alt[t]);
-    return n;
+}
+
+Versuch Lesen_als(const Aufgabensatz& satz, Lesedatei& file, const QString& datei,
+                  void (*lesen)(Versuch&, Lesedatei&, const QString&))
+{
+    Versuch v;
+    v.kopie = std::make_unique<Aufgabensatz>(satz);
+    try {
+        file.Springen(0);
+        lesen(v, file, datei);
+    } catch (const Standardfehler& fehler) {
+        v.fehler = fehler;
+    }
+    return v;
+}
+
+// Slots behind the new count keep what they held.
+void Uebernehmen(Aufgabensatz& satz, const Aufgabensatz& kopie, int n)
+{
+    satz.Kopf = kopie.Kopf;
+    for (int t = 1; t <= n; ++t)
+        satz.Nr(t) = kopie.Nr(t);
 }
 
 } // namespace
@@ -107,19 +162,28 @@ void Setze_wahr(Aufgabe& aufgabe, int k, bool wahr)
 
 void Aufgabensatz_laden(Aufgabensatz& satz, const QString& datei)
 {
+    Lesedatei file(datei);
+    // Below 22,017 bytes no size is a whole number of records of both layouts:
+    // a file of whole older records that is no file of whole current records
+    // is one of the older layout, whatever its header happens to hold.
+    const qint64 groesse = file.Groesse();
+    const bool nur_alt = groesse % sizeof(Aufgabe_alt) == 0 && groesse % sizeof(Aufgabe) != 0;
+
     // Read into a copy so that a file neither layout can read leaves the set whole.
-    auto kopie = std::make_unique<Aufgabensatz>(satz);
-    int n = 0;
-    try {
-        n = Aktuell_lesen(*kopie, datei);
-    } catch (const Standardfehler&) {
-        kopie = std::make_unique<Aufgabensatz>(satz);
-        n = Alt_lesen(*kopie, datei);
+    Versuch aktuell;
+    if (!nur_alt) {
+        aktuell = Lesen_als(satz, file, datei, Aktuell_lesen);
+        if (!aktuell.fehler)
+            return Uebernehmen(satz, *aktuell.kopie, aktuell.n);
     }
-    // Slots behind the new count keep what they held.
-    satz.Kopf = kopie->Kopf;
-    for (int t = 1; t <= n; ++t)
-        satz.Nr(t) = kopie->Nr(t);
+    Versuch alt = Lesen_als(satz, file, datei, Alt_lesen);
+    if (!alt.fehler)
+        return Uebernehmen(satz, *alt.kopie, alt.n);
+
+    // Neither layout reads it: the error told is that of the reading which
+    // came as far as its count, as a cut file or a count above 40 does in
+    // its own layout; the current layout's when both or neither did.
+    throw nur_alt || (alt.anzahl_gelesen && !aktuell.anzahl_gelesen) ? *alt.fehler : *aktuell.fehler;
 }
 
 void Aufgabensatz_schreiben(const Aufgabensatz& satz, const QString& datei)

@@ -74,6 +74,20 @@ QByteArray Lesedatei::Rest_lesen(qsizetype hoechstens)
     return puffer;
 }
 
+qint64 Lesedatei::Groesse() const
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        throw Standardfehler::Aus_Fehlernummer(errno);
+    return info.st_size;
+}
+
+void Lesedatei::Springen(qint64 stelle)
+{
+    if (::lseek(m_fd, stelle, SEEK_SET) < 0)
+        throw Standardfehler::Aus_Fehlernummer(errno);
+}
+
 namespace {
 
 Standardfehler Schreibfehler(const QString& pfad, int nummer)

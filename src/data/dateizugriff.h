@@ -18,6 +18,10 @@ public:
     // Whatever is left, at most `hoechstens` bytes.
     QByteArray Rest_lesen(qsizetype hoechstens);
 
+    qint64 Groesse() const;
+    // Moves to a position counted from the start of the file.
+    void Springen(qint64 stelle);
+
 private:
     qsizetype Lesen_in(char* ziel, qsizetype anzahl);
     int m_fd;

@@ -21,6 +21,17 @@ void Rasterschrift_setzen(QTableWidget* grid, const QFont& schrift);
 
 QAction* Menueeintrag(QMenu* menue, const QString& name, const QString& text);
 
+// The texts the grid shows.
+template <std::size_t Spalten>
+Raster<Spalten> Raster_lesen(const QTableWidget* grid)
+{
+    Raster<Spalten> raster(grid->rowCount());
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
+        for (std::size_t spalte = 0; spalte < Spalten; ++spalte)
+            raster[zeile][spalte] = grid->item(zeile, int(spalte))->text();
+    return raster;
+}
+
 // Puts the texts into the grid; every cell not named in them is emptied.
 template <std::size_t Spalten>
 void Raster_zeigen(QTableWidget* grid, const Raster<Spalten>& raster)

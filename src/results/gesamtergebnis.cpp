@@ -21,30 +21,20 @@ constexpr int Sperre_veraltet_ms = 10'000;
 constexpr int Sperre_warten_ms = 15'000;
 
 // The newest whole records of the log, at most 20, or nothing for a missing
-// log. A log of any length is read in blocks, keeping only its tail.
+// log. Only they are read, however large the file.
 std::optional<QByteArray> Ganze_Eintraege(const QString& datei)
 {
-    QByteArray ende;
-    qint64 gelesen = 0;
     try {
         Lesedatei file(datei);
-        for (;;) {
-            const QByteArray block = file.Rest_lesen(64 * 1024);
-            if (block.isEmpty())
-                break;
-            gelesen += block.size();
-            ende += block;
-            if (ende.size() > 2 * (Hoechstens + Laenge))
-                ende = ende.right(Hoechstens + Laenge);
-        }
+        const qint64 ganz_bis = file.Groesse() - file.Groesse() % Laenge;
+        const qint64 ab = std::max<qint64>(0, ganz_bis - Hoechstens);
+        file.Springen(ab);
+        return file.Lesen(ganz_bis - ab);
     } catch (const Standardfehler& fehler) {
         if (fehler.art() == Standardfehler::Art::Nicht_gefunden && fehler.nummer() == ENOENT)
             return std::nullopt;
         throw;
     }
-    const qsizetype ganz_bis = ende.size() - qsizetype(gelesen % Laenge);
-    const qsizetype anzahl = std::min<qsizetype>(ganz_bis / Laenge, Max_Gesamtergebnisse);
-    return ende.mid(ganz_bis - anzahl * Laenge, anzahl * Laenge);
 }
 
 Standardfehler Sperrfehler(QLockFile::LockError fehler)

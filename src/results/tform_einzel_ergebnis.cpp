@@ -2,6 +2,7 @@
 
 #include "app/programm.h"
 #include "data/zeichensatz.h"
+#include "results/ergebnis_druck.h"
 #include "results/ergebnisfenster.h"
 #include "results/spaltenbreiten.h"
 #include "ui/benutzeraktion.h"
@@ -19,13 +20,15 @@ TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(Programm& programm)
     QAction* oeffnen = Menueeintrag(datei, QStringLiteral("ffneneineEinzelErgebnisDatei1"),
                                     QStringLiteral("ö&ffnen (eine Einzel-Ergebnis-Datei)"));
     datei->addSeparator();
-    Menueeintrag(datei, QStringLiteral("druckendasangezeigte1"),
-                 QStringLiteral("&drucken (das angezeigte Einzel-Ergebnis)"));
+    QAction* drucken = Menueeintrag(datei, QStringLiteral("druckendasangezeigte1"),
+                                    QStringLiteral("&drucken (das angezeigte Einzel-Ergebnis)"));
     datei->addSeparator();
     QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
 
     connect(oeffnen, &QAction::triggered, this,
             [this] { Benutzeraktion(m_umgebung, this, [this] { ffneneineEinzelErgebnisDatei1Click(); }); });
+    connect(drucken, &QAction::triggered, this,
+            [this] { Benutzeraktion(m_umgebung, this, [this] { druckendasangezeigte1Click(); }); });
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
 
     Spaltenbreiten_setzen();
@@ -74,6 +77,14 @@ void TForm_Einzel_Ergebnis::Einzelergebnis_anzeigen()
 void TForm_Einzel_Ergebnis::Ergebnistabelle_anzeigen()
 {
     Raster_zeigen(StringGrid1, Ergebnistabelle_Zellen(m_daten.Einzelergebnis));
+}
+
+void TForm_Einzel_Ergebnis::druckendasangezeigte1Click()
+{
+    const auto flaeche = m_umgebung.Druck_beginnen(this, PrintDialog1, Umgebung::Ausrichtung::Hochformat);
+    if (flaeche)
+        Einzelergebnis_drucken(*flaeche, Raster_lesen<Einzel_Spalten>(StringGrid1), m_daten.Anzahl_angezeigt,
+                               [this] { return m_umgebung.Jetzt(); });
 }
 
 void TForm_Einzel_Ergebnis::ffneneineEinzelErgebnisDatei1Click()

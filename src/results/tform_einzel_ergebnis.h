@@ -28,9 +28,11 @@ private:
     void FormActivate();
     void Spaltenbreiten_setzen();
     void ffneneineEinzelErgebnisDatei1Click();
+    void druckendasangezeigte1Click();
 
     Umgebung& m_umgebung;
     Programmdaten& m_daten;
     QTableWidget* StringGrid1;
     Umgebung::Dateidialog OpenDialog1{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, {}};
+    Umgebung::Druckdialog PrintDialog1;
 };

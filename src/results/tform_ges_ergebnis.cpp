@@ -1,6 +1,7 @@
 #include "results/tform_ges_ergebnis.h"
 
 #include "app/programm.h"
+#include "results/ergebnis_druck.h"
 #include "results/ergebnisfenster.h"
 #include "results/spaltenbreiten.h"
 #include "ui/benutzeraktion.h"
@@ -17,9 +18,11 @@ TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(Programm& programm)
     Titel_setzen(this, QStringLiteral(" "));
     QMenu* datei = nullptr;
     StringGrid1 = Ergebnisfenster_einrichten(this, m_umgebung, Gesamt_Spalten, Gesamt_Zeilen, 0, datei);
-    Menueeintrag(datei, QStringLiteral("druckendieangezeigtenGesamtErgebnisse1"),
-                 QStringLiteral("&drucken (die angezeigten Gesamt-Ergebnisse)"));
+    QAction* drucken = Menueeintrag(datei, QStringLiteral("druckendieangezeigtenGesamtErgebnisse1"),
+                                    QStringLiteral("&drucken (die angezeigten Gesamt-Ergebnisse)"));
     QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
+    connect(drucken, &QAction::triggered, this,
+            [this] { Benutzeraktion(m_umgebung, this, [this] { druckendieangezeigtenGesamtErgebnisse1Click(); }); });
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
 
     Spaltenbreiten_setzen();
@@ -48,6 +51,15 @@ void TForm_Ges_Ergebnis::Spaltenbreiten_setzen()
     const auto breiten = Spaltenbreiten_Gesamt(frameGeometry().width(), width());
     for (int spalte = 0; spalte < int(breiten.size()); ++spalte)
         StringGrid1->setColumnWidth(spalte, breiten[spalte]);
+}
+
+// The printer chosen for task sets prints here too, in the orientation it has.
+void TForm_Ges_Ergebnis::druckendieangezeigtenGesamtErgebnisse1Click()
+{
+    const auto flaeche = m_umgebung.Druck_beginnen(this, m_daten.Druck_Aufgaben, Umgebung::Ausrichtung::wie_eingestellt);
+    if (flaeche)
+        Gesamtergebnisse_drucken(*flaeche, Raster_lesen<Gesamt_Spalten>(StringGrid1), m_daten.Gesamtliste.Anzahl,
+                                 [this] { return m_umgebung.Jetzt(); });
 }
 
 void TForm_Ges_Ergebnis::Gesamtergebnisse_anzeigen()

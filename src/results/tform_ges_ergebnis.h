@@ -22,6 +22,7 @@ protected:
 
 private:
     void Spaltenbreiten_setzen();
+    void druckendieangezeigtenGesamtErgebnisse1Click();
 
     Umgebung& m_umgebung;
     Programmdaten& m_daten;

@@ -33,9 +33,17 @@ QString Ohne_Zeitzone(const QString& format)
 
 } // namespace
 
+QString Datum_Text(const QDateTime& jetzt, const QLocale& gebietsschema)
+{
+    return gebietsschema.toString(jetzt.date(), QLocale::ShortFormat);
+}
+
+QString Zeit_Text(const QDateTime& jetzt, const QLocale& gebietsschema)
+{
+    return gebietsschema.toString(jetzt.time(), Ohne_Zeitzone(gebietsschema.timeFormat(QLocale::LongFormat)));
+}
+
 QString Zeitpunkt_Text(const QDateTime& jetzt, const QString& trenner, const QLocale& gebietsschema)
 {
-    const QString datum = gebietsschema.toString(jetzt.date(), QLocale::ShortFormat);
-    const QString zeit = gebietsschema.toString(jetzt.time(), Ohne_Zeitzone(gebietsschema.timeFormat(QLocale::LongFormat)));
-    return (datum + trenner + zeit).left(20);
+    return (Datum_Text(jetzt, gebietsschema) + trenner + Zeit_Text(jetzt, gebietsschema)).left(20);
 }

@@ -29,7 +29,9 @@ QStyle::StandardPixmap Bild(Umgebung::Symbol symbol)
 
 Meldungsfenster::Meldungsfenster(QWidget* eltern, Umgebung::Symbol symbol, const QString& text,
                                  Umgebung::Knoepfe knoepfe)
-    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+    // A title and a close box only: the box is neither resized nor minimised.
+    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint),
       m_antwort(knoepfe == Umgebung::Knoepfe::Ok ? Umgebung::Antwort::Ok : Umgebung::Antwort::Nein)
 {
     setObjectName(QStringLiteral("Meldung"));

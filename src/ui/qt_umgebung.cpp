@@ -2,6 +2,7 @@
 
 #include "data/zeichensatz.h"
 #include "ui/ersetzen_fragen.h"
+#include "printing/drucker_flaeche.h"
 #include "ui/meldungsfenster.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <chrono>
 
@@ -89,10 +91,19 @@ std::optional<QColor> Qt_Umgebung::Farbe_waehlen(QWidget* eltern, const QColor& 
     return farbe;
 }
 
-bool Qt_Umgebung::Drucker_waehlen(QWidget* eltern, QPrinter& drucker)
+std::unique_ptr<Zeichenflaeche> Qt_Umgebung::Druck_beginnen(QWidget* eltern, Druckdialog& dialog,
+                                                        Ausrichtung ausrichtung)
 {
-    QPrintDialog dialog(&drucker, eltern);
-    return dialog.exec() == QDialog::Accepted;
+    if (!dialog.Drucker) {
+        dialog.Drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        dialog.Drucker->setCollateCopies(true);
+    }
+    QPrintDialog druckdialog(dialog.Drucker.get(), eltern);
+    if (druckdialog.exec() != QDialog::Accepted)
+        return nullptr;
+    if (ausrichtung == Ausrichtung::Hochformat)
+        dialog.Drucker->setPageOrientation(QPageLayout::Portrait);
+    return std::make_unique<Drucker_Flaeche>(*dialog.Drucker);
 }
 
 int Qt_Umgebung::Modal_zeigen(QDialog& fenster)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "printing/zeichenflaeche.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -28,6 +31,13 @@ public:
         QString Zuletzt_gespeichert; // the file this run last saved through it
     };
 
+    // What a print dialog keeps from one showing to the next: the printer
+    // chosen in it and that printer's settings.
+    struct Druckdialog {
+        std::shared_ptr<QPrinter> Drucker;
+    };
+    enum class Ausrichtung { Hochformat, wie_eingestellt };
+
     virtual ~Umgebung() = default;
 
     virtual Antwort Meldung(QWidget* eltern, Symbol symbol, const QString& text, Knoepfe knoepfe) = 0;
@@ -36,8 +46,11 @@ public:
     virtual QString Datei_oeffnen(QWidget* eltern, Dateidialog& dialog) = 0;
     virtual QString Datei_speichern(QWidget* eltern, Dateidialog& dialog) = 0;
     virtual std::optional<QColor> Farbe_waehlen(QWidget* eltern, const QColor& anfang) = 0;
-    // True when the user confirmed the print dialog for this printer.
-    virtual bool Drucker_waehlen(QWidget* eltern, QPrinter& drucker) = 0;
+    // Shows the print dialog and begins a print job on the printer chosen, in
+    // the orientation asked for; nothing when the user cancels. The job ends
+    // when the surface is destroyed.
+    virtual std::unique_ptr<Zeichenflaeche> Druck_beginnen(QWidget* eltern, Druckdialog& dialog,
+                                                           Ausrichtung ausrichtung) = 0;
     // Shows one of the program's own windows modally; returns its result code.
     virtual int Modal_zeigen(QDialog& fenster) = 0;
 

@@ -429,6 +429,29 @@ private slots:
         QCOMPARE(kaputt.art(), Standardfehler::Art::Beschaedigt);
         QVERIFY2(kaputt.Meldungstext().contains(QStringLiteral("/tmp/Städte.AUS")), qPrintable(kaputt.Meldungstext()));
     }
+
+    // Quoted text from outside keeps markup as it stands; control and format
+    // characters, which would break or hide themselves, show as "?".
+    void Zitierter_Text_sichtbar_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("Markup") << QStringLiteral("<b>3</b> &amp; Stück") << QStringLiteral("<b>3</b> &amp; Stück");
+        QTest::newRow("Zeilenumbruch") << QStringLiteral("3\n4") << QStringLiteral("3?4");
+        QTest::newRow("Steuerzeichen") << QStringLiteral("\x01\t\x7F") << QStringLiteral("???");
+        QTest::newRow("unbelegte Bytes") << Aus_1252("\x81\x8D\x8F\x90\x9D") << QStringLiteral("?????");
+        QTest::newRow("weiches Trennzeichen") << QStringLiteral("3\u00AD") << QStringLiteral("3?");
+        QTest::newRow("Euro und Umlaute") << Aus_1252("\x80\xE4") << QStringLiteral("€ä");
+    }
+    void Zitierter_Text_sichtbar()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, gezeigt);
+        QCOMPARE(Standardfehler::Kein_Integer(text).Meldungstext(),
+                 QStringLiteral("'%1' ist kein gültiger Integerwert").arg(gezeigt));
+        QCOMPARE(Standardfehler::Beschaedigt(text).Meldungstext(),
+                 QStringLiteral("Die Datei\n%1\nist beschädigt und kann nicht gelesen werden.").arg(gezeigt));
+    }
 };
 
 // ---------------------------------------------------------------------------
@@ -820,6 +843,48 @@ private slots:
                  QString());
     }
 
+    // A file of whole older records is read in the older layout only, even
+    // when its header happens to hold, at offsets 101 and 102, what the
+    // current layout would take for a count of 0.
+    void Alte_Datei_sieht_aus_wie_eine_neue()
+    {
+        Testordner ordner;
+        QByteArray datei = Kopf_alt("Alt", "2") + Satz_alt(Aufgabe_mit("a", 2)) + Satz_alt(Aufgabe_mit("b", 4));
+        datei[101] = 1;
+        datei[102] = '0';
+        ordner.Schreiben("alt.AUS", datei);
+        auto satz = Gefuellter_Satz();
+        Aufgabensatz_laden(*satz, ordner.Pfad("alt.AUS"));
+        QCOMPARE(Anzahl(*satz), 2);
+        QCOMPARE(Bytes(satz->Nr(2).Aussagenanfang), QByteArray("Anfang b"));
+    }
+
+    // A length byte larger than its field is cut to the field on reading, and
+    // converted older texts leave nothing of the set read before in their fields.
+    void Gelesene_Felder_sind_sauber()
+    {
+        Testordner ordner;
+        QByteArray neu = Kopf("Thema", "1") + Satz(Aufgabe_mit("x", 2));
+        neu[Satzlaenge] = char(255);
+        ordner.Schreiben("neu.AUS", neu);
+        auto satz = Gefuellter_Satz();
+        Aufgabensatz_laden(*satz, ordner.Pfad("neu.AUS"));
+        QCOMPARE(int(satz->Nr(1).Aussagenanfang.laenge), 100);
+        Aufgabensatz_schreiben(*satz, ordner.Pfad("wieder.AUS"));
+        QCOMPARE(int(uchar(ordner.Lesen("wieder.AUS").at(Satzlaenge))), 100);
+
+        ordner.Schreiben("alt.AUS", Kopf_alt("Alt", "1") + Satz_alt(Aufgabe_mit("y", 2)));
+        satz = Gefuellter_Satz();
+        Aufgabensatz_laden(*satz, ordner.Pfad("alt.AUS"));
+        Aufgabensatz_schreiben(*satz, ordner.Pfad("neu2.AUS"));
+        const QByteArray geschrieben = ordner.Lesen("neu2.AUS");
+        QCOMPARE(geschrieben.left(101), Feld(100, "Alt"));
+        for (int feld = 0; feld < 5; ++feld) {
+            const QByteArray soll = feld == 0 ? Feld(100, "Anfang y") : Feld(100, "Ende " + QByteArray::number(feld) + " y");
+            QCOMPARE(geschrieben.mid(Satzlaenge + 101 * feld, 101), soll);
+        }
+    }
+
     void Laden_misslingt_data()
     {
         QTest::addColumn<QByteArray>("inhalt");
@@ -841,12 +906,16 @@ private slots:
         };
 
         // A current-layout file that fails is read again in the older layout,
-        // and the error of that second attempt is the one reported: there the
-        // count lies at offset 61, inside the topic field, and is empty.
-        QTest::newRow("Anzahl kein Integer") << neu("drei", 40) << kein_integer.arg("");
+        // where the count lies at offset 61, inside the topic field, and is
+        // empty. The error told is that of the reading which came as far as
+        // its count: a cut file is too short, a count of 41 is damage.
+        QTest::newRow("Anzahl kein Integer") << neu("drei", 40) << kein_integer.arg("drei");
         QTest::newRow("Anzahl leer") << neu("", 40) << kein_integer.arg("");
-        QTest::newRow("Anzahl 41") << neu("41", 40) + Satz(Aufgabe_mit("41", 2)) << kein_integer.arg("");
-        QTest::newRow("Anzahl 3, nur zwei Sätze") << neu("3", 2) << kein_integer.arg("");
+        QTest::newRow("Anzahl 41")
+            << neu("41", 40) + Satz(Aufgabe_mit("41", 2))
+            << QStringLiteral("Die Datei\n%1\nist beschädigt und kann nicht gelesen werden.");
+        QTest::newRow("Anzahl 3, nur zwei Sätze") << neu("3", 2) << dateiende;
+        QTest::newRow("mitten in einer Aufgabe abgeschnitten") << neu("3", 3).chopped(100) << dateiende;
 
         QTest::newRow("alt: Anzahl kein Integer") << alt("zw\xF6lf", 3) << kein_integer.arg(QStringLiteral("zwölf"));
         QTest::newRow("alt: Anzahl mit Vorzeichen") << alt("-1", 3) << kein_integer.arg("-1");

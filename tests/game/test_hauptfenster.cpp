@@ -67,6 +67,13 @@ public:
     QCheckBox* Wahl(int k) const { return Element<QCheckBox>(QStringLiteral("Check_Antwort_%1").arg(k)); }
     QCheckBox* Kontrolle(int k) const { return Element<QCheckBox>(QStringLiteral("Check_Antwort_%1_K").arg(k)); }
     QColor Farbe(const QString& name) const { return Element(name)->palette().color(QPalette::Window); }
+    // Resizes the main window so that its client area has the given size.
+    void Clientgroesse(const QSize& groesse)
+    {
+        QWidget* client = Element("Clientbereich");
+        Hauptfenster().resize(groesse + Hauptfenster().size() - client->size());
+        QTRY_COMPARE(client->size(), groesse);
+    }
     QString Punkte_Text() const { return Element<QLabel>("Panel_Wertung")->text(); }
     int Balken() const { return Element("Panel_Wertungsanzeige")->width(); }
     int Breite_zwischen_Spalten() const
@@ -118,42 +125,58 @@ void Test_Hauptfenster::Startzustand()
     QCOMPARE(spiel.Element<QLabel>("Label_Kontrolle")->text(), QStringLiteral("Kon-\ntrolle"));
     QVERIFY(!spiel.Element("Panel_Frage")->isEnabled());
     QCOMPARE(spiel.Element<QLabel>("Panel_Frage")->text(), QStringLiteral("Aussagenanfang"));
-    QCOMPARE(spiel.Element<QLabel>("Panel_Antwort_3")->text(), QStringLiteral("Aussagenende 3"));
+    // The ending captions stand in yellow bold from the start; only the
+    // question row waits, disabled, for the first draw.
+    for (int k = 1; k <= 4; ++k) {
+        const auto* panel = spiel.Element<QLabel>(QStringLiteral("Panel_Antwort_%1").arg(k));
+        QCOMPARE(panel->text(), QStringLiteral("Aussagenende %1").arg(k));
+        QVERIFY(panel->isEnabled());
+        QVERIFY(panel->font().bold());
+        QCOMPARE(panel->palette().color(panel->foregroundRole()), QColor(255, 255, 0));
+    }
     QCOMPARE(spiel.Balken(), 0);
     QCOMPARE(spiel.programm.daten.Stand.Spielername, QStringLiteral("Wer ist da ?"));
     QVERIFY(spiel.umgebung.Meldungen.isEmpty());
 }
 
+void Test_Hauptfenster::Zeilen_nach_der_ersten_Aktivierung_data()
+{
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<QList<int>>("zeilen");   // tops of the question and the four ending rows
+    QTest::addColumn<QList<int>>("kaesten");  // tops of the boxes, in the side columns
+    QTest::addColumn<int>("beschriftung");    // top of the two column labels
+
+    // Worked out by hand for a client area 790 wide at s = 100: top bar 41,
+    // bottom bar 54, rows 24 high, boxes 17, column labels 13.
+    // 500: the gap is (500 - 54 - 41 - 5 * 24) / 6 = 47.5, and 88.5, 159.5, ...
+    // round to the even 88, 160, 232, 304, 376; the boxes' 163.5 to 164.
+    QTest::newRow("500") << 500 << QList<int>{88, 160, 232, 304, 376} << QList<int>{123, 195, 267, 339} << 94;
+    // 503: the gap is 48; the boxes' 164.5 rounds down to the even 164.
+    QTest::newRow("503") << 503 << QList<int>{89, 161, 233, 305, 377} << QList<int>{123, 195, 267, 339} << 94;
+}
+
 void Test_Hauptfenster::Zeilen_nach_der_ersten_Aktivierung()
 {
-    Spiel spiel;
-    const int oben = spiel.Element("Panel_oben")->height();
-    const int unten = spiel.Element("Panel_unten")->height();
-    const int links = spiel.Element("Panel_links")->width();
-    QWidget* frage = spiel.Element("Panel_Frage");
-    const double g = (spiel.Element("Clientbereich")->height() - unten - oben - 5.0 * frage->height()) / 6;
-    QVERIFY(g > 0);
+    QFETCH(int, hoehe);
+    QFETCH(QList<int>, zeilen);
+    QFETCH(QList<int>, kaesten);
+    QFETCH(int, beschriftung);
 
-    QCOMPARE(frage->y(), Runden(oben + g));
-    QCOMPARE(frage->x(), links);
-    QCOMPARE(frage->width(), spiel.Element("Image1")->width());
-    int vorige = frage->y();
+    Spiel spiel;
+    spiel.Clientgroesse(QSize(790, hoehe));
+    QWidget* frage = spiel.Element("Panel_Frage");
+    QCOMPARE(frage->geometry(), QRect(60, zeilen[0], 670, 24));
     for (int k = 1; k <= 4; ++k) {
-        QWidget* zeile = spiel.Element(QStringLiteral("Panel_Antwort_%1").arg(k));
-        QCOMPARE(zeile->y(), Runden(vorige + frage->height() + g));
-        QCOMPARE(zeile->x(), links);
-        QCOMPARE(zeile->width(), frage->width());
-        for (QWidget* box : {static_cast<QWidget*>(spiel.Wahl(k)), static_cast<QWidget*>(spiel.Kontrolle(k))})
-            QCOMPARE(box->y(), Runden(zeile->y() + (zeile->height() - box->height()) / 2.0) - oben);
-        QWidget* balken = spiel.Element(QStringLiteral("Label%1").arg(k));
-        QCOMPARE(balken->geometry(), QRect(0, zeile->y() - oben, links - 1, zeile->height()));
-        vorige = zeile->y();
+        QCOMPARE(spiel.Element(QStringLiteral("Panel_Antwort_%1").arg(k))->geometry(), QRect(60, zeilen[k], 670, 24));
+        QCOMPARE(spiel.Wahl(k)->geometry(), QRect(22, kaesten[k - 1], 17, 17));
+        QCOMPARE(spiel.Kontrolle(k)->geometry(), QRect(20, kaesten[k - 1], 17, 17));
+        QCOMPARE(spiel.Element(QStringLiteral("Label%1").arg(k))->geometry(), QRect(0, zeilen[k] - 41, 59, 24));
     }
-    QWidget* wahl = spiel.Element("Label_Wahl");
-    QCOMPARE(wahl->y(), Runden(frage->y() + (frage->height() - wahl->height()) / 2.0));
-    QCOMPARE(spiel.Element("Label_Kontrolle")->y(), wahl->y());
+    // The column labels take their tops in window coordinates.
+    QCOMPARE(spiel.Element("Label_Wahl")->y(), beschriftung);
     QWidget* kontrolle = spiel.Element("Label_Kontrolle");
-    QCOMPARE(kontrolle->x(), Runden((links - kontrolle->width()) / 2.0));
+    QCOMPARE(kontrolle->y(), beschriftung);
+    QVERIFY(std::abs(2 * kontrolle->x() + kontrolle->width() - 60) <= 1); // centred in its column
 }
 
 void Test_Hauptfenster::Ganzes_Spiel_mit_dem_Beispielsatz()
@@ -248,15 +271,11 @@ void Test_Hauptfenster::Falsche_Wahl_bleibt_rot_auch_nach_Groessenaenderung()
     QCOMPARE(spiel.programm.daten.Stand.Punkte, -4);
     QCOMPARE(spiel.Balken(), 0);
 
-    // The rows follow the new size; the solution keeps its colours.
-    QWidget* client = spiel.Element("Clientbereich");
-    spiel.Hauptfenster().resize(spiel.Hauptfenster().width() + 80, spiel.Hauptfenster().height() + 120);
-    QTRY_COMPARE(client->height(), spiel.Hauptfenster().height() - spiel.Hauptfenster().menuBar()->height());
-    const int oben = spiel.Element("Panel_oben")->height();
-    QWidget* frage = spiel.Element("Panel_Frage");
-    const double g = (client->height() - spiel.Element("Panel_unten")->height() - oben - 5.0 * frage->height()) / 6;
-    QCOMPARE(frage->y(), Runden(oben + g));
-    QCOMPARE(frage->width(), spiel.Element("Image1")->width());
+    // The rows follow the new size (see the worked figures of the row layout);
+    // the solution keeps its colours.
+    spiel.Clientgroesse(QSize(790, 503));
+    QCOMPARE(spiel.Element("Panel_Frage")->geometry(), QRect(60, 89, 670, 24));
+    QCOMPARE(spiel.Element("Panel_Antwort_4")->geometry(), QRect(60, 377, 670, 24));
     for (int k = 1; k <= 4; ++k) {
         QCOMPARE(spiel.Kontrolle(k)->isChecked(), richtig[k - 1]);
         QCOMPARE(spiel.Farbe(QStringLiteral("Check_Antwort_%1_K").arg(k)), Rot);

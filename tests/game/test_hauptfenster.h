@@ -7,6 +7,7 @@ class Test_Hauptfenster : public QObject {
     Q_OBJECT
 private slots:
     void Startzustand();
+    void Zeilen_nach_der_ersten_Aktivierung_data();
     void Zeilen_nach_der_ersten_Aktivierung();
     void Ganzes_Spiel_mit_dem_Beispielsatz();
     void Richtige_Wahl_zeigt_Loesung_und_vollen_Balken();

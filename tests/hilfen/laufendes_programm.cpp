@@ -35,14 +35,6 @@ TForm1& Laufendes_Programm::Hauptfenster() const
     return *programm.Form1;
 }
 
-QWidgetList Laufendes_Programm::Fenster_Hauptfenster_zuerst() const
-{
-    QWidgetList fenster = QApplication::topLevelWidgets();
-    fenster.removeOne(&Hauptfenster());
-    fenster.prepend(&Hauptfenster());
-    return fenster;
-}
-
 void Laufendes_Programm::Klicken(const QString& name) const
 {
     auto* knopf = Element<QAbstractButton>(name);

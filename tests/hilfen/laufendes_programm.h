@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/programm.h"
+#include "game/tform1.h"
 #include "skript_umgebung.h"
 #include "testordner.h"
 
@@ -8,8 +9,6 @@
 #include <QApplication>
 #include <QWidget>
 #include <functional>
-
-class TForm1;
 
 // Types a text into a control key by key, as a keyboard would, also letters
 // outside ASCII.
@@ -26,8 +25,8 @@ public:
 
     TForm1& Hauptfenster() const;
 
-    // A control of any window by its object name, the main window's first,
-    // since some names recur in the dialogs; a missing one ends the test run.
+    // A control of any window by its object name, the main window's first; a
+    // missing one ends the test run.
     template <typename Steuerelement = QWidget>
     Steuerelement* Element(const QString& name) const
     {
@@ -59,12 +58,13 @@ public:
     Programm programm;
 
 private:
-    QWidgetList Fenster_Hauptfenster_zuerst() const;
-
+    // The main window's controls first: names such as "Label1" repeat in other windows.
     template <typename Steuerelement>
     Steuerelement* Suchen(const QString& name) const
     {
-        for (QWidget* fenster : Fenster_Hauptfenster_zuerst()) {
+        QList<QWidget*> fenster_liste = QApplication::topLevelWidgets();
+        fenster_liste.prepend(&Hauptfenster());
+        for (QWidget* fenster : fenster_liste) {
             if (auto* element = qobject_cast<Steuerelement*>(fenster); element && fenster->objectName() == name)
                 return element;
             if (auto* element = fenster->findChild<Steuerelement*>(name))

@@ -28,6 +28,8 @@ Umgebung::Antwort Skript_Umgebung::Meldung(QWidget*, Symbol symbol, const QStrin
 
 QString Skript_Umgebung::Datei_waehlen(Dateidialog& dialog)
 {
+    if (Bei_Dateidialog)
+        Bei_Dateidialog();
     if (Dateinamen.isEmpty()) {
         Unerwartet << QStringLiteral("Dateidialog ohne Dateinamen");
         return {};
@@ -69,13 +71,19 @@ std::optional<QColor> Skript_Umgebung::Farbe_waehlen(QWidget*, const QColor& anf
     return Farben.dequeue();
 }
 
-bool Skript_Umgebung::Drucker_waehlen(QWidget*, QPrinter&)
+std::unique_ptr<Zeichenflaeche> Skript_Umgebung::Druck_beginnen(QWidget*, Druckdialog&, Ausrichtung ausrichtung)
 {
+    Druckdialoge << ausrichtung;
     if (Druckerwahl.isEmpty()) {
         Unerwartet << QStringLiteral("Druckdialog ohne Antwort");
-        return false;
+        return nullptr;
     }
-    return Druckerwahl.dequeue();
+    if (!Druckerwahl.dequeue())
+        return nullptr;
+    auto protokoll = std::make_shared<Druckprotokoll>();
+    protokoll->seitenbreite = Druckseitenbreite;
+    Drucke << protokoll;
+    return std::make_unique<Aufzeichnende_Flaeche>(protokoll);
 }
 
 int Skript_Umgebung::Modal_zeigen(QDialog& fenster)

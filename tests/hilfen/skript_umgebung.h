@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aufzeichnende_flaeche.h"
 #include "ui/umgebung.h"
 
 #include <QDialog>
@@ -26,8 +27,11 @@ public:
     // The script.
     QQueue<Antwort> Antworten;
     QQueue<QString> Dateinamen; // an empty name cancels the dialog
+    // Runs while a file dialog is open, as something the user does meanwhile.
+    std::function<void()> Bei_Dateidialog;
     QQueue<std::optional<QColor>> Farben;
-    QQueue<bool> Druckerwahl;
+    QQueue<bool> Druckerwahl; // true: printed, false: the print dialog cancelled
+    int Druckseitenbreite = 2400;
     QQueue<Fensterschritt> Fensterschritte;
     QDateTime Zeit = QDateTime(QDate(2026, 12, 17), QTime(9, 30, 5));
     quint64 Saat = 1;
@@ -44,6 +48,8 @@ public:
     QStringList Ersetzen_Fragen;
     QList<QColor> Farbdialog_Anfang;
     QStringList Modale_Fenster; // object names, in order
+    QList<Ausrichtung> Druckdialoge;
+    QList<std::shared_ptr<Druckprotokoll>> Drucke;
     QStringList Unerwartet;
 
     // The texts of the message boxes shown so far.
@@ -53,7 +59,8 @@ public:
     QString Datei_oeffnen(QWidget* eltern, Dateidialog& dialog) override;
     QString Datei_speichern(QWidget* eltern, Dateidialog& dialog) override;
     std::optional<QColor> Farbe_waehlen(QWidget* eltern, const QColor& anfang) override;
-    bool Drucker_waehlen(QWidget* eltern, QPrinter& drucker) override;
+    std::unique_ptr<Zeichenflaeche> Druck_beginnen(QWidget* eltern, Druckdialog& dialog,
+                                                   Ausrichtung ausrichtung) override;
     int Modal_zeigen(QDialog& fenster) override;
     QDateTime Jetzt() override { return Zeit; }
     quint64 Zufallssaat() override { return Saat++; }

@@ -8,6 +8,7 @@
 #include "results/einzelergebnis.h"
 #include "results/ergebniszellen.h"
 #include "results/gesamtergebnis.h"
+#include "results/spaltenbreiten.h"
 #include "results/zeitpunkt.h"
 
 #include <QCoreApplication>
@@ -588,4 +589,34 @@ void Test_Ergebniszellen::Gesamtergebnisse()
     QCOMPARE(ist[27][0], QStringLiteral("   10"));
     QCOMPARE(ist[27][1], QStringLiteral("  Bert       erreichte am   18.12.26--10:00:00  Uhr      -5  von  8  Punkten"));
     QCOMPARE(ist[28][1], QStringLiteral("  zum Thema        Flüsse."));
+}
+
+void Test_Ergebniszellen::Spaltenbreiten_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("C");
+    QTest::addColumn<QList<int>>("einzel");
+    QTest::addColumn<QList<int>>("gesamt");
+
+    // Worked out by hand: W / 15, W / 22, W / 1.4, W / 15 and what the client
+    // area C leaves, less 25.
+    QTest::newRow("800/796") << 800 << 796 << QList<int>{53, 36, 571, 53, 58} << QList<int>{53, 718};
+    QTest::newRow("796/792") << 796 << 792 << QList<int>{53, 36, 569, 53, 56} << QList<int>{53, 714};
+    // 803 / 22 = 36.5 goes to the even 36; 825 / 22 = 37.5 to the even 38.
+    QTest::newRow("803/795") << 803 << 795 << QList<int>{54, 36, 574, 54, 52} << QList<int>{54, 716};
+    QTest::newRow("825/817") << 825 << 817 << QList<int>{55, 38, 589, 55, 55} << QList<int>{55, 737};
+    // The outer width decides the first four columns, not the client width.
+    QTest::newRow("1600/1500") << 1600 << 1500 << QList<int>{107, 73, 1143, 107, 45} << QList<int>{107, 1368};
+}
+
+void Test_Ergebniszellen::Spaltenbreiten()
+{
+    QFETCH(int, W);
+    QFETCH(int, C);
+    QFETCH(QList<int>, einzel);
+    QFETCH(QList<int>, gesamt);
+    const auto e = Spaltenbreiten_Einzel(W, C);
+    const auto g = Spaltenbreiten_Gesamt(W, C);
+    QCOMPARE(QList<int>(e.begin(), e.end()), einzel);
+    QCOMPARE(QList<int>(g.begin(), g.end()), gesamt);
 }

@@ -36,4 +36,6 @@ private slots:
     void Letztes_Spiel_mit_Aufgaben_7_12_3();
     void Ergebnistabelle_wie_sie_steht();
     void Gesamtergebnisse();
+    void Spaltenbreiten_data();
+    void Spaltenbreiten();
 };

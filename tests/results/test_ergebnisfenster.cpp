@@ -9,15 +9,18 @@
 #include "results/ergebniszellen.h"
 #include "results/gesamtergebnis.h"
 #include "results/zeitpunkt.h"
-#include "ui/runden.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -171,10 +174,11 @@ void Test_Ergebnisfenster::Einzelfenster_vor_dem_ersten_Spiel()
     QCOMPARE(spiel.programm.daten.Anzahl_angezeigt, 0);
     QCOMPARE(schrift.pointSize(), 8);
 
-    QVERIFY(W > 0);
-    const QList<int> soll = {Runden(W / 15.0), Runden(W / 22.0), Runden(W / 1.4), Runden(W / 15.0)};
-    QCOMPARE(breiten.mid(0, 4), soll);
-    QCOMPARE(breiten[4], C - soll[0] - soll[1] - soll[2] - soll[3] - 25);
+    // Maximised on the test screen, 800 pixels wide: 796 with the frame of 2
+    // on each side, 792 inside it. 796 / 1.4 gives 569, where 792 would give 566.
+    QCOMPARE(W, 796);
+    QCOMPARE(C, 792);
+    QCOMPARE(breiten, (QList<int>{53, 36, 569, 53, 56}));
 
     // Column 0 and rows 0 to 3 are fixed: green; the rest navy; all text white.
     const QTableWidget* grid = spiel.Raster(Einzel);
@@ -193,6 +197,7 @@ void Test_Ergebnisfenster::Feste_Zeilen_bleiben_beim_Blaettern_stehen()
 {
     Ergebnisspiel spiel;
     int oberste_Zeile_Raster = -1, oberste_feste = -1, letzte_feste = -1, hoehe = -1, soll_hoehe = 0;
+    int ganz_unten = -1, nach_dem_Rad = -1;
     QRect feste_Platz, sichtbar;
     spiel.Einzelfenster([&](QDialog&) {
         QTableWidget* grid = spiel.Raster(Einzel);
@@ -209,7 +214,16 @@ void Test_Ergebnisfenster::Feste_Zeilen_bleiben_beim_Blaettern_stehen()
         feste_Platz = feste->geometry();
         sichtbar = grid->viewport()->geometry();
         QVERIFY(feste->isVisible());
+
+        // The wheel turned over the fixed rows scrolls the grid back up.
+        ganz_unten = grid->verticalScrollBar()->value();
+        const QPoint ueber_den_festen(feste->viewport()->width() / 2, 5);
+        QWheelEvent rad(ueber_den_festen, feste->viewport()->mapToGlobal(ueber_den_festen), QPoint(), QPoint(0, 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(feste->viewport(), &rad);
+        nach_dem_Rad = grid->verticalScrollBar()->value();
     });
+    QVERIFY(nach_dem_Rad < ganz_unten);
     // The grid has scrolled far down, and rows 0 to 3 still stand at its top.
     QVERIFY(oberste_Zeile_Raster > 3);
     QCOMPARE(oberste_feste, 0);
@@ -217,6 +231,32 @@ void Test_Ergebnisfenster::Feste_Zeilen_bleiben_beim_Blaettern_stehen()
     QCOMPARE(hoehe, soll_hoehe);
     QCOMPARE(feste_Platz.topLeft(), sichtbar.topLeft());
     QCOMPARE(feste_Platz.width(), sichtbar.width());
+}
+
+void Test_Ergebnisfenster::Raster_auf_grossem_Bildschirm()
+{
+    // At 1600 pixels everything is scaled to twice its size, but the grid's
+    // text is 8 points: its rows follow the text, so a game of four tasks fits.
+    Ergebnisspiel spiel(1600);
+    spiel.Namen_vormerken(QStringLiteral("Anna"));
+    spiel.umgebung.Antworten << Umgebung::Antwort::Nein;
+    for (int r = 1; r <= 4; ++r)
+        spiel.Runde();
+
+    int zeilenhoehe = 0, feste_hoehe = 0, soll = 0, unterkante = 0, sichtbar = 0;
+    spiel.Einzelfenster([&](QDialog&) {
+        QTableWidget* grid = spiel.Raster(Einzel);
+        const auto* feste = grid->findChild<QTableView*>(QStringLiteral("StringGrid1_feste_Zeilen"));
+        soll = QFontMetrics(grid->font()).height() + 6;
+        zeilenhoehe = grid->rowHeight(20);
+        feste_hoehe = feste->rowHeight(0);
+        unterkante = grid->rowViewportPosition(27) + grid->rowHeight(27);
+        sichtbar = grid->viewport()->height();
+    });
+    QCOMPARE(zeilenhoehe, soll);
+    QCOMPARE(feste_hoehe, soll);
+    QVERIFY2(unterkante <= sichtbar, qPrintable(QStringLiteral("%1 > %2").arg(unterkante).arg(sichtbar)));
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 
 void Test_Ergebnisfenster::Ganzes_Spiel_durch_die_Fenster()
@@ -289,6 +329,8 @@ void Test_Ergebnisfenster::Ganzes_Spiel_durch_die_Fenster()
                                      .arg(Zeitpunkt_Text(spiel.umgebung.Zeit, "--")));
     QCOMPARE(gesamt.Zelle(1, 1), QStringLiteral("  zum Thema        Europäische Städte."));
     QCOMPARE(gesamt.Belegte_Zellen(), 3);
+    // No caption text: a blank, for an empty one would show the program's name.
+    QCOMPARE(gesamt.titel, QStringLiteral(" "));
     QCOMPARE(spiel.umgebung.Modale_Fenster, (QStringList{"Form_Name", Einzel, Gesamt}));
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
@@ -310,12 +352,35 @@ void Test_Ergebnisfenster::Stopp_nach_drei_Aufgaben_mit_Speichern()
         QVERIFY2(Satz_lesen(datei, r) == Satzbild(), qPrintable(QStringLiteral("Satz %1").arg(r)));
     QCOMPARE(Eintrag::Aus(spiel.ordner.Lesen(Gesamtprotokoll)).moeglich, 12);
 
-    // After the save the grid shows the saved table: three blocks.
-    const Anblick a = Ansehen(spiel.Fenster(Einzel));
-    QCOMPARE(a.Zelle(0, 2), Kopfzeile("Bert", Zeitpunkt_Text(spiel.umgebung.Zeit, "-"), punkte, 12));
-    QCOMPARE(a.Zelle(17, 0), QStringLiteral("     3."));
-    QCOMPARE(a.Zelle(23, 0), QString());
     QCOMPARE(spiel.programm.daten.Anzahl_angezeigt, 3);
+}
+
+void Test_Ergebnisfenster::Nach_Stopp_zeigt_das_Raster_die_gespeicherte_Tabelle()
+{
+    // The table is changed while the save dialog is open, so that it differs
+    // from the last game, which the grid showed before.
+    Ergebnisspiel spiel;
+    Ergebnistabelle& tabelle = spiel.programm.daten.Einzelergebnis;
+    spiel.umgebung.Bei_Dateidialog = [&] {
+        Setzen(tabelle.Kopf.Kopf_Thema, QStringLiteral("aus der Tabelle"));
+        Setzen(tabelle.Nr(3).Aussagenanfang, QStringLiteral("dritte aus der Tabelle"));
+        Setzen(Wahl(tabelle.Nr(3), 2), QStringLiteral(" f"));
+    };
+    spiel.Gestopptes_Spiel(QStringLiteral("Bert"), 3, Umgebung::Antwort::Ja, spiel.ordner.Pfad("bert.ERG"));
+
+    const Anblick a = Ansehen(spiel.Fenster(Einzel));
+    QCOMPARE(a.Zelle(0, 2), Kopfzeile("Bert", Zeitpunkt_Text(spiel.umgebung.Zeit, "-"), spiel.programm.daten.Stand.Punkte, 12));
+    QCOMPARE(a.Zelle(1, 2), QStringLiteral("  aus der Tabelle"));
+    QCOMPARE(a.Zelle(17, 0), QStringLiteral("     3."));
+    QCOMPARE(a.Zelle(17, 2), QStringLiteral("  dritte aus der Tabelle"));
+    QCOMPARE(a.Zelle(19, 3), QStringLiteral("     f"));
+    QCOMPARE(a.Zelle(23, 0), QString());
+    QCOMPARE(Satz_lesen(spiel.ordner.Lesen("bert.ERG"), 0).texte[1], QByteArray("aus der Tabelle"));
+
+    // Without the save the grid keeps the last game.
+    spiel.Gestopptes_Spiel(QStringLiteral("Bert"), 3, Umgebung::Antwort::Nein);
+    QCOMPARE(Ansehen(spiel.Fenster(Einzel)).Zelle(1, 2), QStringLiteral("  Europäische Städte"));
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 
 void Test_Ergebnisfenster::Ersetzen_fragt_ausser_bei_der_zuletzt_gespeicherten_Datei()
@@ -478,7 +543,9 @@ void Test_Ergebnisfenster::Gesamtfenster_zeigt_fremdes_Protokoll()
     QCOMPARE(a.zellen[2], (QStringList{"", ""}));
     QCOMPARE(a.zellen[27], (QStringList{"   10", "  Spieler 10       erreichte am   17.12.26--09:30:05  Uhr      -5  von  40  Punkten"}));
     QCOMPARE(a.Belegte_Zellen(), 30);
-    QCOMPARE(breiten, (QList<int>{Runden(W / 15.0), C - Runden(W / 15.0) - 25}));
+    QCOMPARE(W, 796);
+    QCOMPARE(C, 792);
+    QCOMPARE(breiten, (QList<int>{53, 714}));
     const QTableWidget* grid = spiel.Raster(Gesamt);
     QCOMPARE(grid->item(0, 0)->background().color(), Gruen);
     QCOMPARE(grid->item(0, 1)->background().color(), Marineblau);
@@ -542,5 +609,92 @@ void Test_Ergebnisfenster::Spielende_trotz_Schreibfehler()
     } else {
         QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll).size(), 3 * Eintragslaenge);
     }
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+namespace {
+
+// The caption the window system is given, after the toolkit has looked for its
+// marks in it.
+QString Gezeigter_Titel(QWidget& fenster)
+{
+    return fenster.windowHandle()->title();
+}
+
+// A task-set file in the older layout whose count is the text given.
+QByteArray Alte_Datei_mit_Anzahl(const QByteArray& anzahl)
+{
+    return Feld(60, "Thema") + Feld(60, anzahl) + QByteArray(337 - 122, '\0');
+}
+
+} // namespace
+
+// Texts with "<", ">", "&" and entities, in a task, a topic, a name and file
+// names, are shown exactly as stored: in the panels, the grids, the captions
+// and the messages.
+void Test_Ergebnisfenster::Texte_erscheinen_wie_gespeichert()
+{
+    Ergebnisspiel spiel;
+    const QString thema = QStringLiteral("Thema <i>[*]</i> & &amp;");
+    const QString anfang = QStringLiteral("Für a<b und c>d gilt &lt;p&gt;");
+    const QStringList enden = {"<b>fett</b>", "A & B", "&nbsp;", "x>y"};
+    const QString name = QStringLiteral("<b>Bo</b> & &amp;");
+    Aufgabensatz satz{};
+    Setzen(satz.Kopf.Satz_Thema, thema);
+    Setzen(satz.Kopf.Satz_Anzahl, QStringLiteral("1"));
+    Setzen(satz.Nr(1).Aussagenanfang, anfang);
+    for (int k = 1; k <= 4; ++k)
+        Setzen(Aussagenende(satz.Nr(1), k), enden[k - 1]);
+    const QString satzdatei = spiel.ordner.Pfad("<a>&amp;.AUS");
+    Aufgabensatz_schreiben(satz, satzdatei);
+    spiel.umgebung.Dateinamen << satzdatei;
+    spiel.Menue_waehlen("DatensatzDateiffnen1");
+    QCOMPARE(Gezeigter_Titel(spiel.Hauptfenster()), QStringLiteral("  Thema: '") + thema + "' (1 Aufgaben).");
+
+    spiel.Namen_vormerken(name);
+    spiel.Klicken("But_Aufgaben_stellen");
+    QCOMPARE(spiel.Element<QLabel>("Panel_Frage")->text(), anfang);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(spiel.Element<QLabel>(QStringLiteral("Panel_Antwort_%1").arg(k))->text(), enden[k - 1]);
+
+    const QString ergebnisdatei = spiel.ordner.Pfad("<x>&amp;.ERG");
+    spiel.umgebung.Antworten << Umgebung::Antwort::Ja;
+    spiel.umgebung.Dateinamen << ergebnisdatei;
+    spiel.Klicken("But_Wahl_abgeschlossen");
+
+    const QString zeit = Zeitpunkt_Text(spiel.umgebung.Zeit, "-");
+    const int punkte = spiel.programm.daten.Stand.Punkte;
+    const Anblick einzel = spiel.Einzelfenster();
+    QCOMPARE(einzel.Zelle(0, 2), Kopfzeile(name, zeit, punkte, 4));
+    QCOMPARE(einzel.Zelle(1, 2), QStringLiteral("  ") + thema);
+    QCOMPARE(einzel.Zelle(5, 2), QStringLiteral("  ") + anfang);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(einzel.Zelle(5 + k, 2), QStringLiteral("  ") + enden[k - 1]);
+    const Anblick gesamt = spiel.Gesamtfenster();
+    QVERIFY(gesamt.Zelle(0, 1).startsWith(QStringLiteral("  ") + name + QStringLiteral("       erreichte am")));
+    QCOMPARE(gesamt.Zelle(1, 1), QStringLiteral("  zum Thema        ") + thema + u'.');
+
+    // A result file named so, shown and refused.
+    const QString kaputt = spiel.ordner.Pfad("<y>&lt;.ERG");
+    spiel.ordner.Schreiben("<y>&lt;.ERG", Fremde_Ergebnisdatei("164"));
+    spiel.umgebung.Dateinamen << ergebnisdatei << kaputt;
+    QString titel;
+    spiel.Einzelfenster([&](QDialog& fenster) {
+        Ergebnisspiel::Eintrag_waehlen(fenster, QStringLiteral("ffneneineEinzelErgebnisDatei1"));
+        titel = Gezeigter_Titel(fenster);
+        Ergebnisspiel::Eintrag_waehlen(fenster, QStringLiteral("ffneneineEinzelErgebnisDatei1"));
+    });
+    QCOMPARE(titel, QStringLiteral("Daten aus ") + ergebnisdatei);
+
+    // A count quoted from a damaged task-set file: markup as it stands, a
+    // control character as a visible "?".
+    spiel.ordner.Schreiben("alt.AUS", Alte_Datei_mit_Anzahl("<b>3</b> St\xFC" "ck\x01"));
+    spiel.umgebung.Dateinamen << spiel.ordner.Pfad("alt.AUS");
+    spiel.Menue_waehlen("DatensatzDateiffnen1");
+
+    QCOMPARE(spiel.umgebung.Meldungstexte(),
+             (QStringList{Ende_Frage,
+                          QStringLiteral("Die Datei\n") + kaputt + QStringLiteral("\nist beschädigt und kann nicht gelesen werden."),
+                          QStringLiteral("'<b>3</b> Stück?' ist kein gültiger Integerwert")}));
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }

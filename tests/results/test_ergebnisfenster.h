@@ -8,8 +8,10 @@ class Test_Ergebnisfenster : public QObject {
 private slots:
     void Einzelfenster_vor_dem_ersten_Spiel();
     void Feste_Zeilen_bleiben_beim_Blaettern_stehen();
+    void Raster_auf_grossem_Bildschirm();
     void Ganzes_Spiel_durch_die_Fenster();
     void Stopp_nach_drei_Aufgaben_mit_Speichern();
+    void Nach_Stopp_zeigt_das_Raster_die_gespeicherte_Tabelle();
     void Ersetzen_fragt_ausser_bei_der_zuletzt_gespeicherten_Datei();
     void Name_nach_dem_Spiel_geaendert();
     void Ergebnisdatei_oeffnen_data();
@@ -18,4 +20,5 @@ private slots:
     void Gesamtfenster_bleibt_bei_Lesefehler_zu();
     void Spielende_trotz_Schreibfehler_data();
     void Spielende_trotz_Schreibfehler();
+    void Texte_erscheinen_wie_gespeichert();
 };

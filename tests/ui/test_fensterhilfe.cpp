@@ -2,10 +2,14 @@
 #include "laufendes_programm.h"
 #include "testlauf.h"
 #include "ui/hintergrundbild.h"
+#include "ui/meldungsfenster.h"
 #include "ui/skalierung.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 // Scaling every window to the screen, the background pictures, the about box
@@ -25,6 +29,14 @@ private slots:
     void Fehlendes_oder_kaputtes_Bild_data();
     void Fehlendes_oder_kaputtes_Bild();
     void Info_und_Hilfe_waehrend_eines_Spiels();
+    void Meldung_zeigt_Text_wie_er_steht_data();
+    void Meldung_zeigt_Text_wie_er_steht();
+    void Meldung_Antworten();
+    void Beschriftungen_sind_reiner_Text();
+    void Ankreuzkaestchen_ganz_und_lesbar_data();
+    void Ankreuzkaestchen_ganz_und_lesbar();
+    void Wiederhergestellt_passt_auf_den_Bildschirm_data();
+    void Wiederhergestellt_passt_auf_den_Bildschirm();
 };
 
 void Test_Fensterhilfe::Skalierung_data()
@@ -219,6 +231,189 @@ void Test_Fensterhilfe::Info_und_Hilfe_waehrend_eines_Spiels()
     QCOMPARE(stand.Wahl_ausgewertet, false);
     QVERIFY(p.Element("But_Wahl_abgeschlossen")->isEnabled());
     QVERIFY(p.Element("Check_Antwort_1")->isEnabled());
+}
+
+void Test_Fensterhilfe::Meldung_zeigt_Text_wie_er_steht_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Markup") << QStringLiteral("'<b>3</b> Stück &lt;p&gt; & <i>x</i>' ist kein gültiger Integerwert");
+    QTest::newRow("lange Zeilen") << QStringLiteral(
+        "Das Gesamtergebnis dieses Durchgangs wird \nautomatisch unter den letzten 20 Gesamt-Ergebnissen\n"
+        "gespeichert.\nSollen auch die Einzel-Ergebnisse dieses Durchgangs\ngespeichert werden ?");
+    QTest::newRow("Leerzeile") << QStringLiteral("eins\n\ndrei");
+}
+
+void Test_Fensterhilfe::Meldung_zeigt_Text_wie_er_steht()
+{
+    QFETCH(QString, text);
+    Meldungsfenster box(nullptr, Umgebung::Symbol::Warnung, text, Umgebung::Knoepfe::Ja_Nein);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("Meldungstext"));
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(!label->wordWrap());
+    // Every line of the text stands whole on one line of the box.
+    const QFontMetrics metrik(label->font());
+    int breiteste = 0;
+    for (const QString& zeile : text.split(u'\n'))
+        breiteste = std::max(breiteste, metrik.horizontalAdvance(zeile));
+    QVERIFY2(label->contentsRect().width() >= breiteste,
+             qPrintable(QStringLiteral("%1 < %2").arg(label->contentsRect().width()).arg(breiteste)));
+    QVERIFY(box.rect().contains(label->geometry()));
+}
+
+void Test_Fensterhilfe::Meldung_Antworten()
+{
+    auto knopf = [](Meldungsfenster& box, const QString& text) {
+        for (QAbstractButton* b : box.findChild<QDialogButtonBox*>()->buttons())
+            if (b->text() == text)
+                return b;
+        qFatal("Knopf %s fehlt", qPrintable(text));
+    };
+    using U = Umgebung;
+    const struct {
+        U::Knoepfe knoepfe;
+        QString druecken; // empty: Escape
+        U::Antwort antwort;
+    } faelle[] = {
+        {U::Knoepfe::Ja_Nein, "&Ja", U::Antwort::Ja},
+        {U::Knoepfe::Ja_Nein, "&Nein", U::Antwort::Nein},
+        {U::Knoepfe::Ja_Nein, "", U::Antwort::Nein},
+        {U::Knoepfe::Ok, "OK", U::Antwort::Ok},
+        {U::Knoepfe::Ok, "", U::Antwort::Ok},
+    };
+    for (const auto& f : faelle) {
+        Meldungsfenster box(nullptr, U::Symbol::Information, QStringLiteral("Frage"), f.knoepfe);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        if (f.druecken.isEmpty())
+            QTest::keyClick(&box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(knopf(box, f.druecken), Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.Antwort(), f.antwort);
+    }
+    // Enter takes the first button.
+    Meldungsfenster box(nullptr, U::Symbol::Warnung, QStringLiteral("Frage"), U::Knoepfe::Ja_Nein);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.Antwort(), U::Antwort::Ja);
+}
+
+// Texts from data, files and users are never taken for markup, in any window.
+void Test_Fensterhilfe::Beschriftungen_sind_reiner_Text()
+{
+    Laufendes_Programm p;
+    int gezaehlt = 0;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        for (const QLabel* label : fenster->findChildren<QLabel*>()) {
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            ++gezaehlt;
+        }
+    QVERIFY(gezaehlt > 20);
+}
+
+namespace {
+
+// The smallest rectangle holding every pixel that differs from the control's
+// background: the box drawn in it.
+QRect Kastenbereich(const QImage& bild, const QColor& grund)
+{
+    QRect rahmen;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) != grund)
+                rahmen |= QRect(x, y, 1, 1);
+    return rahmen;
+}
+
+int Dunkelster_Grauwert(const QImage& bild, const QRect& bereich)
+{
+    int dunkelster = 255;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            dunkelster = std::min(dunkelster, qGray(bild.pixel(x, y)));
+    return dunkelster;
+}
+
+} // namespace
+
+void Test_Fensterhilfe::Ankreuzkaestchen_ganz_und_lesbar_data()
+{
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<double>("ppi");
+    QTest::newRow("640") << 640 << 96.0;
+    QTest::newRow("640 bei 120") << 640 << 120.0;
+    QTest::newRow("800") << 800 << 96.0;
+    QTest::newRow("1024") << 1024 << 96.0;
+    QTest::newRow("1600") << 1600 << 96.0;
+}
+
+void Test_Fensterhilfe::Ankreuzkaestchen_ganz_und_lesbar()
+{
+    QFETCH(int, breite);
+    QFETCH(double, ppi);
+    Laufendes_Programm p(breite, ppi);
+    // A task answered with every ending ticked: each row shows a solution box.
+    p.Namen_vormerken(QStringLiteral("Anna"));
+    p.Klicken("But_Aufgaben_stellen");
+    for (int k = 1; k <= 4; ++k)
+        p.Element<QCheckBox>(QStringLiteral("Check_Antwort_%1").arg(k))->setChecked(true);
+    p.Klicken("But_Wahl_abgeschlossen");
+    const Aufgabe& aufgabe = p.programm.daten.Satz.Nr(p.programm.daten.Stand.Aktuelle_Aufgabe);
+
+    for (int k = 1; k <= 4; ++k) {
+        for (const QString& name : {QStringLiteral("Check_Antwort_%1"), QStringLiteral("Check_Antwort_%1_K")}) {
+            QWidget* box = p.Element(name.arg(k));
+            const QImage bild = box->grab().toImage();
+            const QRect kasten = Kastenbereich(bild, box->palette().color(QPalette::Window));
+            // Whole: the box stands free of the control's edges, square.
+            QVERIFY2(QRect(1, 1, bild.width() - 2, bild.height() - 2).contains(kasten),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6x%7")
+                                    .arg(box->objectName())
+                                    .arg(kasten.x()).arg(kasten.y()).arg(kasten.width()).arg(kasten.height())
+                                    .arg(bild.width()).arg(bild.height())));
+            QVERIFY(std::abs(kasten.width() - kasten.height()) <= 1);
+        }
+        // A solution tick is drawn dark on its box, as an enabled box draws it,
+        // not in the faint grey of a disabled one.
+        if (Ist_wahr(aufgabe, k)) {
+            QWidget* kontrolle = p.Element(QStringLiteral("Check_Antwort_%1_K").arg(k));
+            QVERIFY(!kontrolle->isEnabled());
+            const QImage bild = kontrolle->grab().toImage();
+            // Inside the box's border, where only the tick is drawn.
+            const QRect innen = Kastenbereich(bild, kontrolle->palette().color(QPalette::Window)).adjusted(2, 2, -2, -2);
+            QVERIFY2(Dunkelster_Grauwert(bild, innen) < 80,
+                     qPrintable(kontrolle->objectName()));
+        }
+    }
+}
+
+void Test_Fensterhilfe::Wiederhergestellt_passt_auf_den_Bildschirm_data()
+{
+    QTest::addColumn<int>("breite");
+    QTest::newRow("800") << 800;
+    QTest::newRow("1600") << 1600; // designed 798 x 566 scaled to 1596 x 1132
+}
+
+void Test_Fensterhilfe::Wiederhergestellt_passt_auf_den_Bildschirm()
+{
+    QFETCH(int, breite);
+    Laufendes_Programm p(breite);
+    const QSize frei = QGuiApplication::primaryScreen()->availableGeometry().size();
+    // The test shows the main window restored; the results windows are maximised
+    // and keep their restored size until they are shown.
+    QVERIFY(frei.boundedTo(p.Hauptfenster().frameGeometry().size()) == p.Hauptfenster().frameGeometry().size());
+    for (const char* name : {"Form_Einzel_Ergebnis", "Form_Ges_Ergebnis"}) {
+        const QSize groesse = p.Element(name)->size() + QSize(4, 4);
+        QVERIFY2(frei.boundedTo(groesse) == groesse, name);
+    }
+    // On the 800 x 600 test screen the designed 798 x 566 leaves room for the
+    // frame's height but not for its borders at the sides.
+    if (breite == 800)
+        QCOMPARE(p.Hauptfenster().size(), QSize(792, 566));
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,253 @@
+#include "printing/tform_dat_dr_einstellung.h"
+
+#include "app/programm.h"
+#include "ui/benutzeraktion.h"
+#include "ui/fensterbau.h"
+#include "ui/radiogruppe.h"
+#include "ui/schriften.h"
+#include "ui/skalierung.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+
+namespace {
+
+const QColor Gruen(0, 128, 0);
+const QColor Weiss(255, 255, 255);
+const QColor Gelb(255, 255, 0);
+const QColor Schwarz(0, 0, 0);
+
+// A field's task number; a text too long for one counts as too large.
+qint64 Nummer(const QLineEdit* feld)
+{
+    return feld->text().size() > 9 ? std::numeric_limits<qint64>::max() : feld->text().toLongLong();
+}
+
+} // namespace
+
+TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(Programm& programm)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      m_umgebung(programm.umgebung),
+      m_daten(programm.daten)
+{
+    setObjectName(QStringLiteral("Form_Dat_Dr_Einstellung"));
+    const int w = m_umgebung.Bildschirmbreite();
+    const int s = Skalierungsfaktor(w, m_umgebung.Pixel_pro_Zoll());
+    Titel_setzen(this, QStringLiteral("   Einstellungen zum Drucken von Datensätzen"));
+    Normalgroesse_setzen(this, QSize(Skaliert(800, s), Skaliert(600, s)));
+    setWindowState(Qt::WindowMaximized);
+    Hintergrund_setzen(this, Gruen);
+    Textfarbe_setzen(this, Weiss);
+    QFont schrift = Schrift(Skaliert(13, s), false);
+    schrift.setPointSize(Schriftgroesse(w));
+    setFont(schrift);
+
+    Steuerelemente_anlegen(s);
+
+    // These carry fonts of their own and take the window's size.
+    for (QWidget* element : std::initializer_list<QWidget*>{Edit_von, Edit_bis, BitBtn_Ok, Edit_zus_Zeile}) {
+        QFont eigene = element->font();
+        eigene.setPointSize(schrift.pointSize());
+        element->setFont(eigene);
+    }
+}
+
+void TForm_Dat_Dr_Einstellung::Steuerelemente_anlegen(int s)
+{
+    const QFont system_fett = Schrift(Skaliert(13, s), true);
+    auto gruppe = [&](const QString& name, const QString& titel, const QStringList& eintraege, int gewaehlt, int links,
+                      int oben, int breite, int hoehe) {
+        auto* g = new Radiogruppe(this, name, titel, eintraege, gewaehlt);
+        g->setFont(system_fett);
+        Platzieren(g, s, links, oben, breite, hoehe);
+        return g;
+    };
+    auto feld = [&](const QString& name, int links, int oben, int breite, int hoehe) {
+        auto* f = Anlegen<QLineEdit>(this, name);
+        f->setFont(Schrift(Skaliert(13, s), false));
+        Textfarbe_setzen(f, Schwarz);
+        Platzieren(f, s, links, oben, breite, hoehe);
+        return f;
+    };
+    auto beschriftung = [&](const QString& name, const QString& text, int links, int oben, int breite, int hoehe) {
+        auto* l = Anlegen<QLabel>(this, name);
+        l->setText(text);
+        l->setFont(system_fett);
+        Platzieren(l, s, links, oben, breite, hoehe);
+        return l;
+    };
+
+    // Created in their tab order.
+    RadioGroup_Alle_oder = gruppe(QStringLiteral("RadioGroup_Alle_oder"),
+                                  QStringLiteral("Welche Aufgaben dieses Datensatzes sollen gedruckt werden ?"),
+                                  {QStringLiteral("alle Aufgaben dieses Datensatzes drucken"),
+                                   QStringLiteral("ausgewählte Aufgaben dieses Datensatzes drucken")},
+                                  0, 16, 24, 761, 60);
+    Label_von = beschriftung(QStringLiteral("Label_von"), QStringLiteral("Drucken von Aufgabe "), 56, 114, 141, 16);
+    Edit_von = feld(QStringLiteral("Edit_von"), 208, 112, 41, 24);
+    Label_bis = beschriftung(QStringLiteral("Label_bis"), QStringLiteral("bis Aufgabe"), 272, 114, 76, 16);
+    Edit_bis = feld(QStringLiteral("Edit_bis"), 360, 112, 41, 24);
+    Label1 = Anlegen<QLabel>(this, QStringLiteral("Label1"));
+    Label1->setText(QStringLiteral("Dieser Datensatz hat "));
+    Label1->setFont(Schrift(Skaliert(13, s), true));
+    Textfarbe_setzen(Label1, Gelb);
+    Platzieren(Label1, s, 456, 115, 149, 16);
+    Label1->setMinimumWidth(Label1->width());
+    RadioGroup_Druck_Datum = gruppe(QStringLiteral("RadioGroup_Druck_Datum"), QStringLiteral("Druck-Datum drucken ?"),
+                                    {QStringLiteral("Druck-Datum und -Zeit drucken"),
+                                     QStringLiteral("Druck-Datum und -Zeit nicht drucken")},
+                                    0, 16, 160, 561, 57);
+    RadioGroup_w_f_Dr = gruppe(QStringLiteral("RadioGroup_w_f_Dr"),
+                               QStringLiteral("Wahrheitswerte der Aussagenenden drucken ?"),
+                               {QStringLiteral("Wahrheitswerte der Aussagenenden drucken"),
+                                QStringLiteral("Wahrheitswerte der Aussagenenden nicht drucken")},
+                               0, 16, 248, 561, 60);
+    RadioGroup_Kaestchen = gruppe(QStringLiteral("RadioGroup_Kaestchen"),
+                                  QStringLiteral("Sollen Kästchen zum Ankreuzen der wahren Aussagen gedruckt werden ?"),
+                                  {QStringLiteral("diese Kästchen drucken"), QStringLiteral("diese Kästchen nicht drucken")},
+                                  0, 16, 336, 561, 60);
+    RadioGroup_Name_Dr = gruppe(QStringLiteral("RadioGroup_Name_Dr"), QStringLiteral("Soll der Name gedruckt werden ?"),
+                                {QStringLiteral("Namen drucken"), QStringLiteral("Namen nicht drucken")}, 0, 16, 424,
+                                313, 60);
+    BitBtn_Ok = Anlegen<QPushButton>(this, QStringLiteral("BitBtn_Ok"));
+    BitBtn_Ok->setText(QStringLiteral("OK"));
+    BitBtn_Ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn_Ok->setDefault(true);
+    Textfarbe_setzen(BitBtn_Ok, Schwarz);
+    Platzieren(BitBtn_Ok, s, 648, 168, 121, 49);
+    RadioGroup_Erlaeuterung = gruppe(QStringLiteral("RadioGroup_Erlaeuterung"),
+                                     QStringLiteral("Erläuternde Zeile drucken ?"),
+                                     {QStringLiteral("im Kopf der ersten Seite erläuternde Zeile drucken"),
+                                      QStringLiteral("keine erläuternde Zeile drucken")},
+                                     1, 424, 424, 353, 60);
+    Edit_zus_Zeile = feld(QStringLiteral("Edit_zus_Zeile"), 16, 520, 761, 24);
+    Edit_zus_Zeile->setMaxLength(60);
+
+    // Only digits reach the range fields.
+    for (QLineEdit* bereich : {Edit_von, Edit_bis}) {
+        bereich->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), bereich));
+        bereich->setEnabled(false);
+    }
+    Label_von->setEnabled(false);
+    Label_bis->setEnabled(false);
+
+    connect(RadioGroup_Alle_oder, &Radiogruppe::Geklickt, this, &TForm_Dat_Dr_Einstellung::RadioGroup_Alle_oderClick);
+    connect(RadioGroup_Erlaeuterung, &Radiogruppe::Geklickt, this, [this](int index) {
+        if (index == 0)
+            Edit_zus_Zeile->setFocus();
+    });
+    Edit_von->installEventFilter(this);
+    connect(Edit_bis, &QLineEdit::textChanged, this, [this] { Benutzeraktion(m_umgebung, this, [this] { Edit_bisChange(); }); });
+    connect(BitBtn_Ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TForm_Dat_Dr_Einstellung::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    Label1->setText(QStringLiteral("Dieser Datensatz hat ") + Text(m_daten.Satz.Kopf.Satz_Anzahl)
+                    + QStringLiteral(" Aufgaben."));
+    Label1->adjustSize();
+}
+
+bool TForm_Dat_Dr_Einstellung::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Leaving the field, not the window it is in.
+    if (objekt == Edit_von && ereignis->type() == QEvent::FocusOut) {
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+            Benutzeraktion(m_umgebung, this, [this] { Edit_vonExit(); });
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void TForm_Dat_Dr_Einstellung::RadioGroup_Alle_oderClick(int index)
+{
+    const bool auswahl = index == 1;
+    for (QWidget* element : std::initializer_list<QWidget*>{Label_von, Label_bis, Edit_von, Edit_bis})
+        element->setEnabled(auswahl);
+    if (auswahl)
+        Edit_von->setFocus();
+}
+
+void TForm_Dat_Dr_Einstellung::Edit_vonExit()
+{
+    Von_gueltig = !Edit_von->text().isEmpty() && Nummer_pruefen(Edit_von);
+}
+
+void TForm_Dat_Dr_Einstellung::Edit_bisChange()
+{
+    if (Edit_bis->text().isEmpty()) {
+        Edit_bis->setFocus();
+        Bis_gueltig = false;
+        return;
+    }
+    Bis_gueltig = Nummer_pruefen(Edit_bis);
+}
+
+// Task number 0 would print the set's header as a task: it is refused like a
+// number above the count.
+bool TForm_Dat_Dr_Einstellung::Nummer_pruefen(QLineEdit* feld)
+{
+    const qint64 nummer = Nummer(feld);
+    if (nummer >= 1 && nummer <= Anzahl(m_daten.Satz))
+        return true;
+    m_umgebung.Meldung(this, Umgebung::Symbol::Information,
+                       QStringLiteral("Dieser Datensatz hat nur \n") + Text(m_daten.Satz.Kopf.Satz_Anzahl)
+                           + QStringLiteral(" Aufgaben!"),
+                       Umgebung::Knoepfe::Ok);
+    feld->clear();
+    feld->setFocus();
+    return false;
+}
+
+// A range accepted while another set was loaded may no longer fit; it is
+// tested again against the set loaded now.
+bool TForm_Dat_Dr_Einstellung::Bereich_passt() const
+{
+    const int anzahl = Anzahl(m_daten.Satz);
+    for (const QLineEdit* feld : {Edit_von, Edit_bis}) {
+        const qint64 nummer = feld->text().isEmpty() ? 0 : Nummer(feld);
+        if (nummer < 1 || nummer > anzahl)
+            return false;
+    }
+    return Von_gueltig && Bis_gueltig;
+}
+
+void TForm_Dat_Dr_Einstellung::done(int ergebnis)
+{
+    if (RadioGroup_Alle_oder->ItemIndex() == 1 && !Bereich_passt())
+        return;
+    QDialog::done(ergebnis);
+}
+
+Druckeinstellungen TForm_Dat_Dr_Einstellung::Einstellungen() const
+{
+    Druckeinstellungen e;
+    e.alle = RadioGroup_Alle_oder->ItemIndex() == 0;
+    e.von = int(std::min<qint64>(Nummer(Edit_von), Max_Aufgaben + 1));
+    e.bis = int(std::min<qint64>(Nummer(Edit_bis), Max_Aufgaben + 1));
+    e.datum = RadioGroup_Druck_Datum->ItemIndex() == 0;
+    e.wahrheitswerte = RadioGroup_w_f_Dr->ItemIndex() == 0;
+    e.kaestchen = RadioGroup_Kaestchen->ItemIndex() == 0;
+    e.name = RadioGroup_Name_Dr->ItemIndex() == 0;
+    e.erlaeuterung = RadioGroup_Erlaeuterung->ItemIndex() == 0;
+    e.zusatzzeile = Edit_zus_Zeile->text();
+    return e;
+}
+
+void TForm_Dat_Dr_Einstellung::Einstellen_und_drucken(QWidget* eltern)
+{
+    m_umgebung.Modal_zeigen(*this);
+    Benutzeraktion(m_umgebung, eltern, [&] {
+        const std::unique_ptr<Zeichenflaeche> flaeche =
+            m_umgebung.Druck_beginnen(eltern, m_daten.Druck_Aufgaben, Umgebung::Ausrichtung::Hochformat);
+        if (flaeche)
+            Aufgabensatz_drucken(*flaeche, m_daten.Satz, Einstellungen(), m_daten.Stand.Spielername,
+                                 [this] { return m_umgebung.Jetzt(); });
+    });
+}

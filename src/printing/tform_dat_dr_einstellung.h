@@ -1,0 +1,63 @@
+#pragma once
+
+#include "printing/aufgabensatz_druck.h"
+
+#include <QDialog>
+
+class Programm;
+struct Programmdaten;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Radiogruppe;
+class Umgebung;
+
+// The choices for a printout of the task set: which tasks, and what the
+// pages show besides them. The controls keep them from one printout to the next.
+class TForm_Dat_Dr_Einstellung : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm_Dat_Dr_Einstellung(Programm& programm);
+
+    // Shows the window and then prints the task set, however the window was closed.
+    void Einstellen_und_drucken(QWidget* eltern);
+
+    Druckeinstellungen Einstellungen() const;
+
+    // The close request: refused without a message while a range is chosen
+    // that does not fit the task set loaded now.
+    void done(int ergebnis) override;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void Steuerelemente_anlegen(int s);
+    void RadioGroup_Alle_oderClick(int index);
+    void Edit_vonExit();
+    void Edit_bisChange();
+    // True when the field holds a task number of the set: 1 to its count.
+    // Otherwise shows the message, empties the field and gives it the focus.
+    bool Nummer_pruefen(QLineEdit* feld);
+    bool Bereich_passt() const;
+
+    Umgebung& m_umgebung;
+    Programmdaten& m_daten;
+    bool Von_gueltig = false;
+    bool Bis_gueltig = false;
+
+    Radiogruppe* RadioGroup_Alle_oder;
+    QLabel* Label_von;
+    QLineEdit* Edit_von;
+    QLabel* Label_bis;
+    QLineEdit* Edit_bis;
+    QLabel* Label1;
+    Radiogruppe* RadioGroup_Druck_Datum;
+    Radiogruppe* RadioGroup_w_f_Dr;
+    Radiogruppe* RadioGroup_Kaestchen;
+    Radiogruppe* RadioGroup_Name_Dr;
+    QPushButton* BitBtn_Ok;
+    Radiogruppe* RadioGroup_Erlaeuterung;
+    QLineEdit* Edit_zus_Zeile;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "printing/zeichenflaeche.h"
+#include "results/ergebniszellen.h"
+
+#include <QDateTime>
+#include <functional>
+
+// The results printouts print exactly what their grids show, read from the
+// grids' cells. The clock is read for every page head.
+
+// Six task blocks a page, in Arial of 8 points.
+void Einzelergebnis_drucken(Zeichenflaeche& flaeche, const Raster<Einzel_Spalten>& zellen, int anzahl_angezeigt,
+                            const std::function<QDateTime()>& jetzt);
+
+// Fourteen games a page, in Arial of 10 points.
+void Gesamtergebnisse_drucken(Zeichenflaeche& flaeche, const Raster<Gesamt_Spalten>& zellen, int anzahl,
+                              const std::function<QDateTime()>& jetzt);

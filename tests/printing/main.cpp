@@ -1,0 +1,8 @@
+#include "test_druckbild.h"
+#include "test_druckfenster.h"
+#include "testlauf.h"
+
+int main(int argc, char** argv)
+{
+    return Testlauf<Test_Aufgabensatz_Druck, Test_Ergebnis_Druck, Test_Druckfenster>(argc, argv);
+}
