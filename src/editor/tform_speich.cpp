@@ -3,6 +3,7 @@
 #include "app/programm.h"
 #include "editor/aufgaben_bearbeiten.h"
 #include "editor/tform_passwort_aendern.h"
+#include "printing/tform_dat_dr_einstellung.h"
 #include "ui/ankreuzkaestchen.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
@@ -226,8 +227,8 @@ void TForm_Speich::Menue_anlegen()
     QAction* oeffnen = eintrag(datei, QStringLiteral("Dateiffnen1"), QStringLiteral("Datensatz-Datei ö&ffnen"));
     QAction* speichern = eintrag(datei, QStringLiteral("speichern1"), QStringLiteral("Datensatz-Datei &speichern"));
     datei->addSeparator();
-    eintrag(datei, QStringLiteral("denangezeigtenDatensatzdrucken1"),
-            QStringLiteral("den angezeigten Datensatz &drucken"));
+    QAction* drucken = eintrag(datei, QStringLiteral("denangezeigtenDatensatzdrucken1"),
+                               QStringLiteral("den angezeigten Datensatz &drucken"));
     datei->addSeparator();
     QAction* beenden = eintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
     QAction* passwort = eintrag(leiste, QStringLiteral("Pawortndern1"), QStringLiteral("&Paßwort ändern"));
@@ -241,6 +242,8 @@ void TForm_Speich::Menue_anlegen()
     connect(neu, &QAction::triggered, this, [this] { Aktion([this] { neueDatensatzDateianlegen1Click(); }); });
     connect(oeffnen, &QAction::triggered, this, [this] { Aktion([this] { Dateiffnen1Click(); }); });
     connect(speichern, &QAction::triggered, this, [this] { Aktion([this] { speichern1Click(); }); });
+    connect(drucken, &QAction::triggered, this,
+            [this] { m_programm.Form_Dat_Dr_Einstellung->Einstellen_und_drucken(this); });
     connect(beenden, &QAction::triggered, this, [this] { beenden1Click(); });
     connect(passwort, &QAction::triggered, this,
             [this] { Aktion([this] { m_programm.Form_Passwort_aendern->Passwort_aendern(); }); });

@@ -1,6 +1,7 @@
 #include "test_editorfenster.h"
 
 #include "editorhilfen.h"
+#include "aufzeichnende_flaeche.h"
 #include "game/tform1.h"
 
 #include <QAbstractButton>
@@ -227,12 +228,29 @@ void Test_Editorfenster::Oeffnen_zeigt_die_erste_Aufgabe()
     p.Editor()->show();
     QCOMPARE(p.Nummer(), QStringLiteral("001"));
 
-    // Printing and searching come later; until then they do nothing.
-    p.Menue("denangezeigtenDatensatzdrucken1");
+    // The search window comes later; until then the button does nothing.
     p.Knopf("But_suchen");
     QVERIFY(p.umgebung.Meldungen.isEmpty());
     QVERIFY(p.umgebung.Modale_Fenster.isEmpty());
     QVERIFY(p.Editor()->isVisible());
+}
+
+// The print entry asks for the print settings, then prints the set in hand.
+void Test_Editorfenster::Drucken()
+{
+    Editor_offen p(3);
+    p.umgebung.Fensterschritte << [](QDialog& fenster) {
+        QTest::mouseClick(fenster.findChild<QAbstractButton*>(QStringLiteral("BitBtn_Ok")), Qt::LeftButton);
+    };
+    p.umgebung.Druckerwahl << true;
+    p.Menue("denangezeigtenDatensatzdrucken1");
+    QCOMPARE(p.umgebung.Modale_Fenster, QStringList{QStringLiteral("Form_Dat_Dr_Einstellung")});
+    QCOMPARE(p.umgebung.Drucke.size(), 1);
+    const QStringList gedruckt = p.umgebung.Drucke[0]->Texte_auf_Seite(1);
+    for (int t = 1; t <= 3; ++t)
+        QVERIFY2(gedruckt.filter(QStringLiteral("Anfang %1").arg(t)).size() == 1, qPrintable(gedruckt.join(u'|')));
+    QVERIFY(p.Editor()->isVisible());
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
 void Test_Editorfenster::Auswahl_data()

@@ -14,6 +14,7 @@ private slots:
     void Beschriftungen_und_Hinweise_data();
     void Beschriftungen_und_Hinweise();
     void Oeffnen_zeigt_die_erste_Aufgabe();
+    void Drucken();
     void Auswahl_data();
     void Auswahl();
     void Navigation_an_beiden_Enden();
