@@ -1,8 +1,9 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build, the
 # program and the tests need, but only when one of them is missing.
 TESSARO_PAKETE=(
-  cmake ninja-build g++
+  cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libsodium-dev
   fonts-liberation
   qt6-translations-l10n
   poppler-utils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/aufgabensatz.h"
+#include "editor/editorzustand.h"
 #include "game/spielstand.h"
 #include "results/einzelergebnis.h"
 #include "results/gesamtergebnis.h"
@@ -14,6 +15,10 @@ class TForm_Einzel_Ergebnis;
 class TForm_Ges_Ergebnis;
 class TForm_Info;
 class TForm_Name;
+class TForm_Passwort;
+class TForm_Passwort_aendern;
+class TForm_Speich;
+class TForm_Thema;
 
 // What the windows share for the whole run: the task set, the running game
 // and the dialogs' memory.
@@ -22,7 +27,9 @@ struct Programmdaten {
     Spielstand Stand;
     // The open dialog for task sets, shared by the main window and the editor,
     // so it remembers the last folder and file.
-    Umgebung::Dateidialog Aufgaben_oeffnen{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, true};
+    Umgebung::Dateidialog Aufgaben_oeffnen{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, {}};
+    // The editing level's flags, shared by the editor and its topic dialog.
+    Editorzustand Editor;
 
     // The results: the last game, its table, the log as last read, and the
     // number of task blocks the individual results show.
@@ -30,9 +37,8 @@ struct Programmdaten {
     Ergebnistabelle Einzelergebnis{};
     Gesamtergebnisliste Gesamtliste;
     int Anzahl_angezeigt = 0;
-    // The main window's save dialog for result files. It asks before replacing
-    // a file only until the first confirmed save of the run.
-    Umgebung::Dateidialog Ergebnis_speichern{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, true};
+    // The main window's save dialog for result files.
+    Umgebung::Dateidialog Ergebnis_speichern{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, {}};
 
     // The print dialog of the task-set printout, which the total results use too.
     Umgebung::Druckdialog Druck_Aufgaben;
@@ -54,9 +60,13 @@ public:
     Umgebung& umgebung;
     Programmdaten daten;
     std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm_Speich> Form_Speich;
+    std::unique_ptr<TForm_Thema> Form_Thema;
+    std::unique_ptr<TForm_Passwort> Form_Passwort;
     std::unique_ptr<TForm_Einzel_Ergebnis> Form_Einzel_Ergebnis;
     std::unique_ptr<TForm_Name> Form_Name;
     std::unique_ptr<TForm_Dat_Dr_Einstellung> Form_Dat_Dr_Einstellung;
     std::unique_ptr<TForm_Ges_Ergebnis> Form_Ges_Ergebnis;
+    std::unique_ptr<TForm_Passwort_aendern> Form_Passwort_aendern;
     std::unique_ptr<TForm_Info> Form_Info;
 };

@@ -2,6 +2,8 @@
 
 #include "app/programm.h"
 #include "data/dateizugriff.h"
+#include "editor/tform_passwort.h"
+#include "editor/tform_speich.h"
 #include "game/spielregeln.h"
 #include "game/tform_name.h"
 #include "results/einzelergebnis.h"
@@ -214,6 +216,8 @@ void TForm1::Steuerelemente_anlegen()
     connect(But_Wahl_abgeschlossen, &QToolButton::clicked, this,
             [this] { Aktion([this] { But_Wahl_abgeschlossenClick(); }); });
     connect(But_Stopp, &QPushButton::clicked, this, [this] { Aktion([this] { Spiel_abbrechen(); }); });
+    connect(But_Datenbearbeitung, &QPushButton::clicked, this,
+            [this] { Aktion([this] { But_DatenbearbeitungClick(); }); });
 }
 
 void TForm1::Menue_anlegen()
@@ -400,6 +404,14 @@ void TForm1::But_Wahl_abgeschlossenClick()
         Wahl_auswerten();
     }
     Loesung_anzeigen();
+}
+
+// The editing level lies behind the password; what it leaves in the task set
+// is what the next game plays.
+void TForm1::But_DatenbearbeitungClick()
+{
+    if (m_programm.Form_Passwort->Passwort_abfragen())
+        m_umgebung.Modal_zeigen(*m_programm.Form_Speich);
 }
 
 void TForm1::Aufgabe_ziehen()
@@ -613,8 +625,8 @@ void TForm1::Einzelergebnis_speichern()
         const QString datei = m_umgebung.Datei_speichern(this, m_daten.Ergebnis_speichern);
         if (datei.isEmpty())
             return;
-        m_daten.Ergebnis_speichern.Ueberschreiben_fragen = false;
         Einzelergebnis_schreiben(m_daten.Einzelergebnis, datei);
+        m_daten.Ergebnis_speichern.Zuletzt_gespeichert = datei;
     });
 }
 

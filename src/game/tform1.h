@@ -52,6 +52,7 @@ private:
 
     void But_Aufgaben_stellenClick();
     void But_Wahl_abgeschlossenClick();
+    void But_DatenbearbeitungClick();
     void DatensatzDateiffnen1Click();
     void rotBalkenClick();
     void Hintergrundfarbewhlen1Click();

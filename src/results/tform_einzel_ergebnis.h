@@ -33,6 +33,6 @@ private:
     Umgebung& m_umgebung;
     Programmdaten& m_daten;
     QTableWidget* StringGrid1;
-    Umgebung::Dateidialog OpenDialog1{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, true};
+    Umgebung::Dateidialog OpenDialog1{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, {}};
     Umgebung::Druckdialog PrintDialog1;
 };

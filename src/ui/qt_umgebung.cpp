@@ -1,5 +1,7 @@
 #include "ui/qt_umgebung.h"
 
+#include "data/zeichensatz.h"
+#include "ui/ersetzen_fragen.h"
 #include "printing/drucker_flaeche.h"
 #include "ui/meldungsfenster.h"
 
@@ -7,6 +9,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,14 +18,41 @@
 
 namespace {
 
+// The system's file dialog, which asks before replacing a file as the seam's
+// rule says and, when saving, takes only a file in an existing folder.
+class Dateiwahl : public QFileDialog {
+public:
+    Dateiwahl(QWidget* eltern, const Umgebung::Dateidialog& dialog) : QFileDialog(eltern), m_dialog(dialog) {}
+
+protected:
+    void accept() override
+    {
+        const QStringList gewaehlt = selectedFiles();
+        if (acceptMode() == AcceptSave && !gewaehlt.isEmpty()) {
+            const QFileInfo datei(gewaehlt.constFirst());
+            if (!datei.isDir() && !datei.dir().exists()) {
+                Meldungsfenster(this, Umgebung::Symbol::Warnung,
+                                QStringLiteral("Der Ordner\n%1\nexistiert nicht.").arg(Sichtbar(datei.path())),
+                                Umgebung::Knoepfe::Ok)
+                    .exec();
+                return;
+            }
+            setOption(DontConfirmOverwrite, !Ersetzen_fragen(m_dialog, datei.filePath()));
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    const Umgebung::Dateidialog& m_dialog;
+};
+
 QString Datei_waehlen(QWidget* eltern, Umgebung::Dateidialog& dialog, QFileDialog::AcceptMode modus)
 {
-    QFileDialog fd(eltern);
+    Dateiwahl fd(eltern, dialog);
     fd.setAcceptMode(modus);
     fd.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     fd.setNameFilter(dialog.Filter);
     fd.setDefaultSuffix(dialog.Standardendung);
-    fd.setOption(QFileDialog::DontConfirmOverwrite, !dialog.Ueberschreiben_fragen);
     if (!dialog.Dateiname.isEmpty()) {
         const QFileInfo letzte(dialog.Dateiname);
         fd.setDirectory(letzte.absolutePath());

@@ -25,10 +25,10 @@ public:
 
     // What a file dialog keeps from one showing to the next.
     struct Dateidialog {
-        QString Filter;         // e.g. "AUS (*.AUS *.aus)"
-        QString Standardendung; // appended when the typed name has none
-        QString Dateiname;      // the last file chosen; where the dialog opens
-        bool Ueberschreiben_fragen = true;
+        QString Filter;              // e.g. "AUS (*.AUS *.aus)"
+        QString Standardendung;      // appended when the typed name has none
+        QString Dateiname;           // the last file chosen; where the dialog opens
+        QString Zuletzt_gespeichert; // the file this run last saved through it
     };
 
     // What a print dialog keeps from one showing to the next: the printer

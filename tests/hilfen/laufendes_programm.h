@@ -35,6 +35,15 @@ public:
             qFatal("Steuerelement %s fehlt", qPrintable(name));
         return element;
     }
+    // A control of the window with the given object name.
+    template <typename Steuerelement = QWidget>
+    Steuerelement* Element(const QString& fenster, const QString& name) const
+    {
+        auto* element = Element(fenster)->template findChild<Steuerelement*>(name);
+        if (!element)
+            qFatal("Steuerelement %s/%s fehlt", qPrintable(fenster), qPrintable(name));
+        return element;
+    }
     QAction* Menue(const QString& name) const { return Element<QAction>(name); }
 
     // Clicks a button as the mouse would; a disabled button takes no click.

@@ -1,5 +1,7 @@
 #include "skript_umgebung.h"
 
+#include "ui/ersetzen_fragen.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -47,7 +49,16 @@ QString Skript_Umgebung::Datei_oeffnen(QWidget*, Dateidialog& dialog)
 QString Skript_Umgebung::Datei_speichern(QWidget*, Dateidialog& dialog)
 {
     Speichern_Dialoge.append(dialog);
-    return Datei_waehlen(dialog);
+    QString name = Datei_waehlen(dialog);
+    while (!name.isEmpty() && Ersetzen_fragen(dialog, name)) {
+        Ersetzen_Fragen << name;
+        if (Antworten.isEmpty())
+            Unerwartet << QStringLiteral("Ersetzen ohne Antwort: ") + name;
+        else if (Antworten.dequeue() == Antwort::Ja)
+            break;
+        name = Datei_waehlen(dialog);
+    }
+    return name;
 }
 
 std::optional<QColor> Skript_Umgebung::Farbe_waehlen(QWidget*, const QColor& anfang)

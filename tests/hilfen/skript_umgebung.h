@@ -42,6 +42,10 @@ public:
     QList<Meldung_gezeigt> Meldungen;
     QList<Dateidialog> Oeffnen_Dialoge;
     QList<Dateidialog> Speichern_Dialoge;
+    // The files a save dialog asked about before replacing them; each question
+    // takes its answer from `Antworten`, and on No the dialog stays open for
+    // the next name.
+    QStringList Ersetzen_Fragen;
     QList<QColor> Farbdialog_Anfang;
     QStringList Modale_Fenster; // object names, in order
     QList<Ausrichtung> Druckdialoge;

@@ -108,13 +108,14 @@ public:
 
     // A game of `aufgaben` tasks by `name`, every ending ticked, stopped with
     // the answer given to the question whether to save.
+    // `ersetzen` answers the save dialog's questions before it replaces a file.
     void Gestopptes_Spiel(const QString& name, int aufgaben, Umgebung::Antwort speichern,
-                          const QString& datei = {})
+                          const QString& datei = {}, const QList<Umgebung::Antwort>& ersetzen = {})
     {
         Namen_vormerken(name);
         for (int r = 1; r <= aufgaben; ++r)
             Runde();
-        umgebung.Antworten << Umgebung::Antwort::Ja << speichern;
+        umgebung.Antworten << Umgebung::Antwort::Ja << speichern << ersetzen;
         if (speichern == Umgebung::Antwort::Ja)
             umgebung.Dateinamen << datei;
         Klicken("But_Stopp");
@@ -382,22 +383,29 @@ void Test_Ergebnisfenster::Nach_Stopp_zeigt_das_Raster_die_gespeicherte_Tabelle(
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 
-void Test_Ergebnisfenster::Ueberschreiben_nur_bis_zum_ersten_Speichern()
+void Test_Ergebnisfenster::Ersetzen_fragt_ausser_bei_der_zuletzt_gespeicherten_Datei()
 {
     Ergebnisspiel spiel;
-    const QString datei = spiel.ordner.Pfad("a.ERG");
+    const QString a = spiel.ordner.Pfad("a.ERG");
+    const QString b = spiel.ordner.Pfad("b.ERG");
     spiel.ordner.Schreiben("a.ERG", "alt");
+    spiel.ordner.Schreiben("b.ERG", "alt");
+    const QList<Umgebung::Antwort> ja{Umgebung::Antwort::Ja};
     spiel.Gestopptes_Spiel(QStringLiteral("Eins"), 1, Umgebung::Antwort::Ja, QString()); // cancelled
-    spiel.Gestopptes_Spiel(QStringLiteral("Zwei"), 1, Umgebung::Antwort::Ja, datei);
+    spiel.Gestopptes_Spiel(QStringLiteral("Zwei"), 1, Umgebung::Antwort::Ja, a, ja);
+    QCOMPARE(spiel.umgebung.Ersetzen_Fragen, QStringList{a});
     QCOMPARE(Satz_lesen(spiel.ordner.Lesen("a.ERG"), 0).texte[0], QByteArray("Zwei"));
-    spiel.Gestopptes_Spiel(QStringLiteral("Drei"), 2, Umgebung::Antwort::Ja, datei);
+    // Saving again to the same file replaces it without a word; any other existing file is asked about.
+    spiel.Gestopptes_Spiel(QStringLiteral("Drei"), 2, Umgebung::Antwort::Ja, a);
+    QCOMPARE(spiel.umgebung.Ersetzen_Fragen, QStringList{a});
+    spiel.Gestopptes_Spiel(QStringLiteral("Vier"), 1, Umgebung::Antwort::Ja, b, ja);
+    QCOMPARE(spiel.umgebung.Ersetzen_Fragen, (QStringList{a, b}));
 
     const QList<Umgebung::Dateidialog>& dialoge = spiel.umgebung.Speichern_Dialoge;
-    QCOMPARE(dialoge.size(), 3);
-    QCOMPARE(dialoge[0].Ueberschreiben_fragen, true);
-    QCOMPARE(dialoge[1].Ueberschreiben_fragen, true);
-    QCOMPARE(dialoge[2].Ueberschreiben_fragen, false);
-    QCOMPARE(dialoge[2].Dateiname, datei); // it opens on the file saved last
+    QCOMPARE(dialoge.size(), 4);
+    QCOMPARE(dialoge[1].Zuletzt_gespeichert, QString()); // a cancelled save remembers nothing
+    QCOMPARE(dialoge[2].Zuletzt_gespeichert, a);
+    QCOMPARE(dialoge[2].Dateiname, a); // it opens on the file saved last
     for (const Umgebung::Dateidialog& d : dialoge) {
         QCOMPARE(d.Standardendung, QStringLiteral("ERG"));
         QVERIFY(d.Filter.contains(QStringLiteral("*.ERG")));
@@ -405,6 +413,7 @@ void Test_Ergebnisfenster::Ueberschreiben_nur_bis_zum_ersten_Speichern()
     const Satzbild kopf = Satz_lesen(spiel.ordner.Lesen("a.ERG"), 0);
     QCOMPARE(kopf.texte[0], QByteArray("Drei"));
     QCOMPARE(kopf.texte[4], QByteArray("8"));
+    QCOMPARE(Satz_lesen(spiel.ordner.Lesen("b.ERG"), 0).texte[0], QByteArray("Vier"));
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 

@@ -12,7 +12,7 @@ private slots:
     void Ganzes_Spiel_durch_die_Fenster();
     void Stopp_nach_drei_Aufgaben_mit_Speichern();
     void Nach_Stopp_zeigt_das_Raster_die_gespeicherte_Tabelle();
-    void Ueberschreiben_nur_bis_zum_ersten_Speichern();
+    void Ersetzen_fragt_ausser_bei_der_zuletzt_gespeicherten_Datei();
     void Name_nach_dem_Spiel_geaendert();
     void Ergebnisdatei_oeffnen_data();
     void Ergebnisdatei_oeffnen();

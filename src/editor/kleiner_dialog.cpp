@@ -1,0 +1,34 @@
+#include "editor/kleiner_dialog.h"
+
+#include "ui/fensterbau.h"
+#include "ui/schriften.h"
+#include "ui/skalierung.h"
+#include "ui/umgebung.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QStyle>
+
+int Kleinen_Dialog_einrichten(QDialog* dialog, Umgebung& umgebung, const QString& titel, const QSize& groesse,
+                              bool fett)
+{
+    const int w = umgebung.Bildschirmbreite();
+    const int s = Skalierungsfaktor(w, umgebung.Pixel_pro_Zoll());
+    Titel_setzen(dialog, titel);
+    dialog->setFixedSize(Skaliert(groesse.width(), s), Skaliert(groesse.height(), s));
+    QFont schrift = Fensterschrift(Schriftgroesse(w));
+    schrift.setBold(fett);
+    dialog->setFont(schrift);
+    return s;
+}
+
+QPushButton* Bildknopf(QDialog* dialog, const QString& name, Knopfart art, int s, int links, int oben)
+{
+    auto* knopf = Anlegen<QPushButton>(dialog, name);
+    const bool ok = art == Knopfart::Ok;
+    knopf->setText(ok ? QStringLiteral("OK") : QStringLiteral("Abbrechen"));
+    knopf->setIcon(dialog->style()->standardIcon(ok ? QStyle::SP_DialogOkButton : QStyle::SP_DialogCancelButton));
+    knopf->setDefault(ok);
+    Platzieren(knopf, s, links, oben, 89, 30);
+    return knopf;
+}

@@ -1,0 +1,112 @@
+#include "editor/passwortsatz.h"
+
+#include "data/dateizugriff.h"
+#include "data/standardfehler.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// The start of every hash string Tessaro writes; a record of the older kind
+// has upper-case filler letters there and never begins like this.
+const QByteArray Hashkennung = QByteArrayLiteral("$argon2id$");
+
+// The older record holds at most 20 characters, at the positions 5, 10, … 100.
+constexpr int Hoechstens_alt = 20;
+
+// What a reader of the older record takes for the length: more than it can
+// hold, so that it finds no password anybody could type.
+constexpr unsigned char Laenge_im_Hashsatz = 20;
+
+void Bibliothek_bereit()
+{
+    // Fails only when the system offers no randomness, and then no salt can be drawn.
+    if (sodium_init() < 0)
+        throw Standardfehler::Aus_Fehlernummer(EIO);
+}
+
+QByteArray Feld(const Passwortsatz& satz)
+{
+    return QByteArray(satz.Zeichenfeld.zeichen, sizeof satz.Zeichenfeld.zeichen);
+}
+
+bool Hash_stimmt(const QByteArray& feld, const QString& eingabe)
+{
+    const qsizetype ende = feld.indexOf('\0');
+    const QByteArray hash = ende < 0 ? feld : feld.left(ende);
+    const QByteArray passwort = Nach_1252(eingabe);
+    Bibliothek_bereit();
+    return crypto_pwhash_str_verify(hash.constData(), passwort.constData(), passwort.size()) == 0;
+}
+
+QString Klartext_alt(const Passwortsatz& satz)
+{
+    const int n = std::min<int>(satz.Passwortlaenge, Hoechstens_alt);
+    QByteArray zeichen;
+    for (int i = 1; i <= n; ++i)
+        zeichen.append(satz.Zeichenfeld.zeichen[5 * i - 1]); // position p lies at offset p of the record
+    return Aus_1252(zeichen);
+}
+
+} // namespace
+
+const Hashaufwand Passwort_Aufwand{crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+
+QString Wie_eingegeben(const QString& passwort)
+{
+    return passwort.toUpper();
+}
+
+Passwortsatz Passwortsatz_aufbauen(const QString& passwort, const Hashaufwand& aufwand)
+{
+    const QByteArray bytes = Nach_1252(Wie_eingegeben(passwort));
+    char hash[crypto_pwhash_STRBYTES];
+    Bibliothek_bereit();
+    if (crypto_pwhash_str_alg(hash, bytes.constData(), bytes.size(), aufwand.Durchlaeufe, aufwand.Speicher,
+                              crypto_pwhash_ALG_ARGON2ID13)
+        != 0)
+        throw Standardfehler::Aus_Fehlernummer(ENOMEM);
+
+    Passwortsatz satz{};
+    const std::size_t laenge = std::strlen(hash);
+    if (laenge > sizeof satz.Zeichenfeld.zeichen)
+        qFatal("Der Hash von %zu Zeichen passt nicht in den Passwortsatz", laenge);
+    satz.Zeichenfeld.laenge = sizeof satz.Zeichenfeld.zeichen;
+    std::memcpy(satz.Zeichenfeld.zeichen, hash, laenge);
+    satz.Passwortlaenge = Laenge_im_Hashsatz;
+    return satz;
+}
+
+bool Passwort_stimmt(const Passwortsatz& satz, const QString& eingabe)
+{
+    const QByteArray feld = Feld(satz);
+    if (feld.startsWith(Hashkennung))
+        return Hash_stimmt(feld, eingabe);
+    return Klartext_alt(satz) == eingabe;
+}
+
+Passwortaenderung Passwortaenderung_pruefen(const QString& neu, const QString& bestaetigt)
+{
+    // Two empty fields are confirmed too: the empty password.
+    if (neu == bestaetigt)
+        return Passwortaenderung::Speichern;
+    return neu.isEmpty() ? Passwortaenderung::Kein_Passwort : Passwortaenderung::Nicht_bestaetigt;
+}
+
+Passwortsatz Passwortsatz_aus(const QByteArray& bytes)
+{
+    if (bytes.size() < qsizetype(sizeof(Passwortsatz)))
+        throw Standardfehler::Dateiende();
+    Passwortsatz satz;
+    std::memcpy(&satz, bytes.constData(), sizeof satz);
+    return satz;
+}
+
+void Passwortsatz_schreiben(const Passwortsatz& satz, const QString& datei)
+{
+    Datei_schreiben(datei, QByteArray(reinterpret_cast<const char*>(&satz), sizeof satz));
+}

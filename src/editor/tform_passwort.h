@@ -1,0 +1,31 @@
+#pragma once
+
+#include "editor/passwortsatz.h"
+
+#include <QDialog>
+
+class Programm;
+class Umgebung;
+class QLineEdit;
+
+// The gate before the editing level: asks for the password, which the field
+// delivers in capitals.
+class TForm_Passwort : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm_Passwort(Programm& programm);
+
+    // Reads the password file, asks for the password and compares. True when
+    // the editor may open; a wrong password has been told. A password file
+    // that cannot be read throws Standardfehler before anything is asked.
+    bool Passwort_abfragen();
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    Passwortsatz Passwort_lesen();
+
+    Umgebung& m_umgebung;
+    QLineEdit* Password;
+};

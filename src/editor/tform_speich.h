@@ -1,0 +1,99 @@
+#pragma once
+
+#include "editor/editorzustand.h"
+#include "ui/umgebung.h"
+
+#include <QDialog>
+#include <array>
+
+class Programm;
+struct Programmdaten;
+struct Aufgabentexte;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class Ankreuzkaestchen;
+
+// The editing level: shows one task of the set at a time, walks through the
+// tasks, creates, changes and deletes them, names the topic, and opens and
+// saves task-set files. It works on the one task set the game plays.
+class TForm_Speich : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm_Speich(Programm& programm);
+
+    // Selects task t and fills the fields and tick boxes from it; when t is
+    // none of the set's tasks, no entry is selected and the fields are empty.
+    void Aufgabe_anzeigen(int t);
+    void Felder_freigeben(bool frei);
+
+    // The close box, "&zurück" and "&beenden" all come here: the close check.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void Steuerelemente_anlegen(int s);
+    void Menue_anlegen();
+    void FormShow();
+    void Zustand_zeigen();
+    void Felder_fuellen(const Aufgabentexte& texte);
+    Aufgabentexte Felder() const;
+    // The number of the task shown, c; 0 when the selector shows no entry.
+    int Gezeigte_Nummer() const;
+    int Anzahl() const;
+
+    void Navigation(Schritt schritt);
+    void ComboBox_Datensatz_NummerChange(int index);
+
+    void Speed_neue_AufgabeClick();
+    void Speed_Aufgabe_bearbeitenClick();
+    void Speed_Bearbeitung_abbrechenClick();
+    void Speed_Daten_aktualisierenClick();
+    void Speed_Aufgabe_loeschenClick();
+    void But_Thema_aendernClick();
+
+    // The guard before a file command; `nein_sichert`: answering No to the
+    // save question counts the set as saved.
+    bool Wache_passieren(bool nein_sichert);
+    void Erst_aktualisieren_melden();
+    void neueDatensatzDateianlegen1Click();
+    void Dateiffnen1Click();
+    void speichern1Click();
+    void beenden1Click();
+
+    void Information(const QString& text);
+    template <typename Handlung>
+    void Aktion(Handlung handlung);
+
+    Programm& m_programm;
+    Umgebung& m_umgebung;
+    Programmdaten& m_daten;
+    Editorzustand& m_zustand;
+    Umgebung::Dateidialog SaveDialog1{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, {}};
+
+    QWidget* m_client;
+    QLabel* Panel_Leiste_oben;
+    QToolButton* Speed_erste_Aufgabe;
+    QToolButton* Speed_vorherige_Aufgabe;
+    QToolButton* Speed_naechste_Aufgabe;
+    QToolButton* Speed_letzte_Aufgabe;
+    QToolButton* Speed_neue_Aufgabe;
+    QToolButton* Speed_Aufgabe_loeschen;
+    QToolButton* Speed_Aufgabe_bearbeiten;
+    QToolButton* Speed_Bearbeitung_abbrechen;
+    QToolButton* Speed_Daten_aktualisieren;
+    QComboBox* ComboBox_Datensatz_Nummer;
+    QLineEdit* Edit_Aussagenanfang;
+    std::array<QLineEdit*, 4> Edit_Aussagenende;
+    std::array<Ankreuzkaestchen*, 4> CheckBox; // CheckBox1 to CheckBox4
+    QLabel* Panel_Leiste_unten;
+    QPushButton* But_Thema_aendern;
+    QPushButton* But_suchen;
+    QPushButton* BitBtn_zurueck;
+};

@@ -1,0 +1,133 @@
+// The editor's commands: the task commands of the second button row, the
+// topic, and the file commands of its menu.
+#include "editor/tform_speich.h"
+
+#include "app/programm.h"
+#include "editor/aufgaben_bearbeiten.h"
+#include "editor/tform_thema.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+const QString Keine_Aufgaben = QStringLiteral(
+    "Es liegen keine Aufgaben mehr vor.\nErzeuge neue Aufgaben oder öffne eine\nandere Aufgaben-Datei.");
+
+} // namespace
+
+void TForm_Speich::Speed_neue_AufgabeClick()
+{
+    const int n = Anzahl();
+    if (!Neue_Aufgabe_beginnen(m_zustand, n, Gezeigte_Nummer())) {
+        Information(QStringLiteral("Es können keine weiteren Aufgaben aufgenommen werden.\nDu kannst über 'Datei/ "
+                                   "neuen Daten-Satz anlegen'\nin einem neuen Datensatz weitere Aufgaben erzeugen !"));
+        return;
+    }
+    Zustand_zeigen();
+    Felder_fuellen({});
+    Edit_Aussagenanfang->setFocus();
+    ComboBox_Datensatz_Nummer->setCurrentIndex(n); // the first free number, n + 1
+}
+
+// A set without tasks has nothing to change: what was typed would be stored
+// behind the count of 0 and never be seen.
+void TForm_Speich::Speed_Aufgabe_bearbeitenClick()
+{
+    if (!Bearbeitung_beginnen(m_zustand, Anzahl(), Gezeigte_Nummer())) {
+        Information(Keine_Aufgaben);
+        return;
+    }
+    Zustand_zeigen();
+}
+
+void TForm_Speich::Speed_Bearbeitung_abbrechenClick()
+{
+    const int zurueck = Bearbeitung_abbrechen(m_zustand);
+    Zustand_zeigen();
+    Aufgabe_anzeigen(zurueck);
+}
+
+void TForm_Speich::Speed_Daten_aktualisierenClick()
+{
+    const bool neu = m_zustand.Neue_Aufgabe;
+    const std::optional<int> zeigen = Aktualisieren(m_zustand, m_daten.Satz, Gezeigte_Nummer(), Felder());
+    if (!zeigen) {
+        Information(QStringLiteral("Mindestens eines der Textfelder ist noch leer.\nBehebe bitte diesen Mangel oder "
+                                   "breche die\nBearbeitung ab !"));
+        return;
+    }
+    if (neu)
+        m_programm.Status_anzeigen();
+    Zustand_zeigen();
+    Aufgabe_anzeigen(*zeigen);
+}
+
+void TForm_Speich::Speed_Aufgabe_loeschenClick()
+{
+    const int t = Gezeigte_Nummer();
+    if (!Im_Satz(t, Anzahl())) {
+        Information(Keine_Aufgaben);
+        return;
+    }
+    if (m_umgebung.Meldung(this, Umgebung::Symbol::Warnung,
+                           QStringLiteral("Willst Du die angezeigte Aufgabe\nwirklich löschen ?"),
+                           Umgebung::Knoepfe::Ja_Nein)
+        != Umgebung::Antwort::Ja)
+        return;
+    const int zeigen = Aufgabe_loeschen(m_zustand, m_daten.Satz, t);
+    Aufgabe_anzeigen(zeigen);
+    m_programm.Status_anzeigen();
+}
+
+// The dialog stores the topic itself; a cancelled change still counts as unsaved.
+void TForm_Speich::But_Thema_aendernClick()
+{
+    Themenaenderung_beginnen(m_zustand);
+    m_umgebung.Modal_zeigen(*m_programm.Form_Thema);
+}
+
+void TForm_Speich::neueDatensatzDateianlegen1Click()
+{
+    if (!Wache_passieren(true))
+        return;
+    if (m_umgebung.Modal_zeigen(*m_programm.Form_Thema) != QDialog::Accepted)
+        return;
+    Aufgabensatz_leeren(m_daten.Satz, m_programm.Form_Thema->Thema_Eingabe);
+    m_programm.Status_anzeigen();
+    Aufgabe_anzeigen(1);
+}
+
+void TForm_Speich::Dateiffnen1Click()
+{
+    if (!Wache_passieren(true))
+        return;
+    const QString datei = m_umgebung.Datei_oeffnen(this, m_daten.Aufgaben_oeffnen);
+    if (datei.isEmpty())
+        return;
+    Aufgabensatz_laden(m_daten.Satz, datei);
+    m_programm.Status_anzeigen();
+    Aufgabe_anzeigen(1);
+}
+
+// Saving asks nothing about unsaved changes: it is how they get saved.
+void TForm_Speich::speichern1Click()
+{
+    if (!m_zustand.Ansichtsmodus) {
+        Erst_aktualisieren_melden();
+        return;
+    }
+    const QString datei = m_umgebung.Datei_speichern(this, SaveDialog1);
+    if (datei.isEmpty())
+        return;
+    Aufgabensatz_schreiben(m_daten.Satz, datei);
+    SaveDialog1.Zuletzt_gespeichert = datei;
+    Gesichert(m_zustand);
+    Zustand_zeigen();
+}
+
+void TForm_Speich::beenden1Click()
+{
+    if (Wache_passieren(true))
+        close();
+}

@@ -1,0 +1,69 @@
+#include "editor/tform_thema.h"
+
+#include "app/programm.h"
+#include "editor/kleiner_dialog.h"
+#include "ui/fensterbau.h"
+#include "ui/zeichen_1252_pruefung.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TForm_Thema::TForm_Thema(Programm& programm)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_programm(programm)
+{
+    setObjectName(QStringLiteral("Form_Thema"));
+    const int s = Kleinen_Dialog_einrichten(this, programm.umgebung, QStringLiteral("   Thema angeben"),
+                                            QSize(480, 124), false);
+
+    auto* label = Anlegen<QLabel>(this, QStringLiteral("Label_Thema_abfragen"));
+    label->setText(QStringLiteral("Gib bitte das Thema zum aktuellen Datensatz ein (max. 60 Zeichen):"));
+    Platzieren(label, s, 16, 16, 448, 16);
+
+    Edit_Thema = Anlegen<QLineEdit>(this, QStringLiteral("Edit_Thema"));
+    Edit_Thema->setMaxLength(60);
+    Edit_Thema->setValidator(new Zeichen_1252_Pruefung(Edit_Thema));
+    Platzieren(Edit_Thema, s, 16, 40, 448, 24);
+
+    QPushButton* BitBtn1 = Bildknopf(this, QStringLiteral("BitBtn1"), Knopfart::Ok, s, 144, 80);
+    BitBtn2 = Bildknopf(this, QStringLiteral("BitBtn2"), Knopfart::Abbrechen, s, 248, 80);
+
+    connect(Edit_Thema, &QLineEdit::textChanged, this, [this](const QString& text) { Setzen(Thema_Eingabe, text); });
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm_Thema::BitBtn2Click);
+}
+
+void TForm_Thema::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    Edit_Thema->setFocus();
+}
+
+// Escape is Cancel, not a mere closing.
+void TForm_Thema::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        BitBtn2->click();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
+
+void TForm_Thema::BitBtn2Click()
+{
+    m_programm.daten.Editor.Themenaenderung = false;
+    reject();
+}
+
+void TForm_Thema::done(int ergebnis)
+{
+    Editorzustand& zustand = m_programm.daten.Editor;
+    if (zustand.Themenaenderung) {
+        Setzen(m_programm.daten.Satz.Kopf.Satz_Thema, Edit_Thema->text());
+        m_programm.Status_anzeigen();
+        zustand.Themenaenderung = false;
+    }
+    QDialog::done(ergebnis);
+}

@@ -1,0 +1,258 @@
+#include "test_passwortfenster.h"
+
+#include "editorhilfen.h"
+#include "game/tform1.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+using Antwort = Umgebung::Antwort;
+
+const QString Datei_fehlt_Warnung = QStringLiteral(
+    "Die Datei P_3.SICkonnte nicht geöffnet werden !Diese Datei existiert nicht oder ist fehlerhaft.");
+
+// Where the Tab key goes from the control, past controls that take no focus.
+QWidget* Naechstes_mit_Tab(QWidget* element)
+{
+    do
+        element = element->nextInFocusChain();
+    while (!(element->focusPolicy() & Qt::TabFocus));
+    return element;
+}
+
+QColor Textfarbe(QWidget* element, QPalette::ColorGroup gruppe)
+{
+    return element->palette().color(gruppe, QPalette::WindowText);
+}
+
+} // namespace
+
+void Test_Passwortfenster::Einlass_data()
+{
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<QStringList>("meldungen");
+
+    QTest::newRow("richtig") << "TESSARO" << "OKBtn" << true << QStringList();
+    QTest::newRow("klein getippt") << "tessaro" << "OKBtn" << true << QStringList();
+    QTest::newRow("falsch") << "TESSAR" << "OKBtn" << false << QStringList{Falsches_Passwort};
+    QTest::newRow("abgebrochen") << "TESSARO" << "CancelBtn" << false << QStringList();
+}
+
+void Test_Passwortfenster::Einlass()
+{
+    QFETCH(QString, getippt);
+    QFETCH(QString, knopf);
+    QFETCH(bool, editor);
+    QFETCH(QStringList, meldungen);
+    Laufendes_Programm p;
+    QString titel, beim_oeffnen = QStringLiteral("nicht gezeigt");
+    bool fokus = false;
+    p.umgebung.Fensterschritte << [&](QDialog& dialog) {
+        auto* feld = dialog.findChild<QLineEdit*>(QStringLiteral("Password"));
+        titel = dialog.windowTitle();
+        beim_oeffnen = feld->text();
+        fokus = dialog.focusWidget() == feld;
+        QCOMPARE(feld->echoMode(), QLineEdit::Password);
+        Tippen(feld, getippt);
+        QTest::mouseClick(dialog.findChild<QAbstractButton*>(knopf), Qt::LeftButton);
+    };
+    if (editor)
+        Editor_verlassen(p.umgebung);
+    p.Klicken("But_Datenbearbeitung");
+
+    QCOMPARE(titel, QStringLiteral("Paßwort-Dialog"));
+    QCOMPARE(beim_oeffnen, QString());
+    QVERIFY(fokus);
+    QStringList fenster{QStringLiteral("Form_Passwort")};
+    if (editor)
+        fenster << QStringLiteral("Form_Speich");
+    QCOMPARE(p.umgebung.Modale_Fenster, fenster);
+    QCOMPARE(p.umgebung.Meldungstexte(), meldungen);
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+    QVERIFY(p.Hauptfenster().isActiveWindow());
+
+    // The field is emptied before every showing.
+    p.umgebung.Fensterschritte << [&](QDialog& dialog) {
+        beim_oeffnen = dialog.findChild<QLineEdit*>(QStringLiteral("Password"))->text();
+        dialog.reject();
+    };
+    p.Klicken("But_Datenbearbeitung");
+    QCOMPARE(beim_oeffnen, QString());
+}
+
+void Test_Passwortfenster::Passwortdatei_fehlt_oder_ist_kurz_data()
+{
+    QTest::addColumn<bool>("vorhanden");
+    QTest::addColumn<QStringList>("meldungen");
+
+    QTest::newRow("fehlt") << false << QStringList{Datei_fehlt_Warnung, QStringLiteral("Datei nicht gefunden")};
+    QTest::newRow("kurz") << true << QStringList{QStringLiteral("Versuch hinter dem Dateiende zu lesen")};
+}
+
+void Test_Passwortfenster::Passwortdatei_fehlt_oder_ist_kurz()
+{
+    QFETCH(bool, vorhanden);
+    QFETCH(QStringList, meldungen);
+    Laufendes_Programm p(800, 96, [&](Testordner& ordner) {
+        QFile::remove(ordner.Pfad(Passwortdatei));
+        if (vorhanden)
+            ordner.Schreiben(Passwortdatei, QByteArray(101, 'A'));
+    });
+    p.Klicken("But_Datenbearbeitung");
+    QCOMPARE(p.umgebung.Meldungstexte(), meldungen);
+    QCOMPARE(p.umgebung.Meldungen.constFirst().symbol,
+             vorhanden ? Umgebung::Symbol::Fehler : Umgebung::Symbol::Warnung);
+    QCOMPARE(p.umgebung.Meldungen.constLast().symbol, Umgebung::Symbol::Fehler);
+    QVERIFY(p.umgebung.Modale_Fenster.isEmpty());
+}
+
+void Test_Passwortfenster::Passwort_aendern_data()
+{
+    QTest::addColumn<QString>("neu");
+    QTest::addColumn<QString>("bestaetigt");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("danach");   // typed at the next pass through the gate
+    QTest::addColumn<bool>("gespeichert");
+
+    QTest::newRow("bestätigt") << "Lehrerin" << "Lehrerin" << "" << "lehrerin" << true;
+    QTest::newRow("Umlaut") << "grün" << "grün" << "" << "GRÜN" << true;
+    QTest::newRow("Bindestrich fällt weg") << "ä-b" << "äb" << "" << "äb" << true;
+    QTest::newRow("beide leer") << "" << "" << "" << "" << true;
+    QTest::newRow("25 Zeichen") << "abcdefghijklmnopqrstuvwxy" << "abcdefghijklmnopqrstuvwxy" << ""
+                                << "abcdefghijklmnopqrst" << true;
+    QTest::newRow("nur Bestätigung") << "" << "x" << "Es wurde kein Passwort eingegeben!" << "TESSARO" << false;
+    QTest::newRow("nicht bestätigt") << "abc" << "abd" << "Das Passwort wurde nicht richtig bestaetigt !" << "TESSARO"
+                                     << false;
+}
+
+void Test_Passwortfenster::Passwort_aendern()
+{
+    QFETCH(QString, neu);
+    QFETCH(QString, bestaetigt);
+    QFETCH(QString, meldung);
+    QFETCH(QString, danach);
+    QFETCH(bool, gespeichert);
+    Editorprogramm p;
+    const QByteArray vorher = p.ordner.Lesen(Passwortdatei);
+    Passwort_vormerken(p.umgebung, QStringLiteral("TESSARO"));
+    p.umgebung.Fensterschritte << [&](QDialog&) {
+        Aenderung_vormerken(p.umgebung, neu, bestaetigt);
+        p.Menue(QStringLiteral("Pawortndern1"));
+        p.Knopf(QStringLiteral("BitBtn_zurueck"));
+    };
+    p.Klicken("But_Datenbearbeitung");
+
+    QCOMPARE(p.umgebung.Modale_Fenster, (QStringList{"Form_Passwort", "Form_Speich", "Form_Passwort_aendern"}));
+    QCOMPARE(p.umgebung.Meldungstexte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+    const QByteArray nachher = p.ordner.Lesen(Passwortdatei);
+    QCOMPARE(nachher != vorher, gespeichert);
+    QVERIFY(nachher.mid(1).startsWith("$argon2id$"));
+    QVERIFY(::Einlass(p, danach));
+    if (gespeichert)
+        QVERIFY(!::Einlass(p, QStringLiteral("TESSARO")));
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+}
+
+void Test_Passwortfenster::Aenderungsdialog_Freigaben()
+{
+    Editor_offen p;
+    const QColor grau(128, 128, 128);
+    p.umgebung.Fensterschritte << [&](QDialog& dialog) {
+        auto* neues = dialog.findChild<QLineEdit*>(QStringLiteral("Edit_neues_Passwort"));
+        auto* bestaetigung = dialog.findChild<QLineEdit*>(QStringLiteral("Edit_neues_Passwort_bestaetigen"));
+        auto* label = dialog.findChild<QLabel*>(QStringLiteral("Label_Passwort_bestaetigen"));
+        auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("OKBtn"));
+        auto* abbrechen = dialog.findChild<QAbstractButton*>(QStringLiteral("CancelBtn"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("   Paßwort  ändern"));
+        QCOMPARE(dialog.focusWidget(), neues);
+        QCOMPARE(Naechstes_mit_Tab(neues), bestaetigung);
+        QCOMPARE(Naechstes_mit_Tab(bestaetigung), abbrechen);
+        QCOMPARE(Naechstes_mit_Tab(abbrechen), ok);
+        QVERIFY(!label->isEnabled() && !bestaetigung->isEnabled() && !ok->isEnabled());
+        QCOMPARE(Textfarbe(label, QPalette::Disabled), grau);
+
+        Tippen(neues, QStringLiteral("ab-"));
+        QCOMPARE(neues->text(), QStringLiteral("ab"));
+        QCOMPARE(Textfarbe(label, QPalette::Disabled), QColor(Qt::black));
+        QVERIFY(!label->isEnabled());
+        QVERIFY(bestaetigung->isEnabled());
+        QVERIFY(!ok->isEnabled());
+
+        // Enter goes on to the empty confirmation.
+        QTest::keyClick(neues, Qt::Key_Return);
+        QCOMPARE(dialog.focusWidget(), bestaetigung);
+        QVERIFY(dialog.isVisible());
+
+        // Any change of the confirmation opens OK for good.
+        Tippen(bestaetigung, QStringLiteral("a"));
+        QVERIFY(ok->isEnabled());
+        QTest::keyClick(bestaetigung, Qt::Key_Backspace);
+        QVERIFY(ok->isEnabled());
+
+        // Now Enter in the new password's field presses OK.
+        neues->setFocus();
+        QTest::keyClick(neues, Qt::Key_Return);
+    };
+    p.Menue(QStringLiteral("Pawortndern1"));
+    QCOMPARE(p.umgebung.Meldungstexte(), QStringList{QStringLiteral("Das Passwort wurde nicht richtig bestaetigt !")});
+
+    // The next showing starts empty, with the label grey and OK closed again.
+    p.umgebung.Fensterschritte << [&](QDialog& dialog) {
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("Edit_neues_Passwort"))->text(), QString());
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("Edit_neues_Passwort_bestaetigen"))->text(), QString());
+        QCOMPARE(Textfarbe(dialog.findChild<QLabel*>(QStringLiteral("Label_Passwort_bestaetigen")), QPalette::Disabled),
+                 grau);
+        QVERIFY(!dialog.findChild<QAbstractButton*>(QStringLiteral("OKBtn"))->isEnabled());
+        dialog.reject();
+    };
+    p.Menue(QStringLiteral("Pawortndern1"));
+    QCOMPARE(p.umgebung.Meldungen.size(), 1);
+    QCOMPARE(p.umgebung.Modale_Fenster, QStringList(2, QStringLiteral("Form_Passwort_aendern")));
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+}
+
+// A password file of the older layout, as another program wrote it, keeps
+// opening the editor; the next change stores the hashed form.
+void Test_Passwortfenster::Aelterer_Passwortsatz_oeffnet_den_Editor()
+{
+    Editorprogramm p;
+    p.ordner.Schreiben(Passwortdatei, Passwortsatz_alt("LEHRER", 6));
+    QVERIFY(!::Einlass(p, QStringLiteral("TESSARO")));
+    QVERIFY(::Einlass(p, QStringLiteral("lehrer")));
+
+    Passwort_vormerken(p.umgebung, QStringLiteral("LEHRER"));
+    p.umgebung.Fensterschritte << [&](QDialog&) {
+        Aenderung_vormerken(p.umgebung, QStringLiteral("Neu"), QStringLiteral("Neu"));
+        p.Menue(QStringLiteral("Pawortndern1"));
+        p.Knopf(QStringLiteral("BitBtn_zurueck"));
+    };
+    p.Klicken("But_Datenbearbeitung");
+    QVERIFY(p.ordner.Lesen(Passwortdatei).mid(1).startsWith("$argon2id$"));
+    QVERIFY(::Einlass(p, QStringLiteral("neu")));
+    QVERIFY(!::Einlass(p, QStringLiteral("LEHRER")));
+    QCOMPARE(p.umgebung.Meldungstexte(), QStringList(2, Falsches_Passwort));
+}
+
+void Test_Passwortfenster::Schreibfehler_laesst_die_alte_Datei()
+{
+    Editor_offen p;
+    const QByteArray vorher = p.ordner.Lesen(Passwortdatei);
+    const QByteArray ordnername = QFile::encodeName(p.ordner.Pfad(QStringLiteral(".")));
+    QCOMPARE(::chmod(ordnername.constData(), 0555), 0);
+    {
+        Als_gewoehnlicher_Nutzer nutzer;
+        Aenderung_vormerken(p.umgebung, QStringLiteral("Neu"), QStringLiteral("Neu"));
+        p.Menue(QStringLiteral("Pawortndern1"));
+    }
+    ::chmod(ordnername.constData(), 0755);
+    QCOMPARE(p.umgebung.Meldungstexte(), QStringList{QStringLiteral("Dateizugriff verweigert")});
+    QCOMPARE(p.ordner.Lesen(Passwortdatei), vorher);
+}
