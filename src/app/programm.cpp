@@ -10,6 +10,7 @@
 #include "printing/tform_dat_dr_einstellung.h"
 #include "results/tform_einzel_ergebnis.h"
 #include "results/tform_ges_ergebnis.h"
+#include "search/tform_suchen.h"
 #include "ui/fensterbau.h"
 #include "ui/tform_info.h"
 
@@ -32,6 +33,7 @@ void Programm::Fenster_erzeugen()
     Form_Name = std::make_unique<TForm_Name>(*this);
     Form_Dat_Dr_Einstellung = std::make_unique<TForm_Dat_Dr_Einstellung>(*this);
     Form_Ges_Ergebnis = std::make_unique<TForm_Ges_Ergebnis>(*this);
+    Form_suchen = std::make_unique<TForm_suchen>(*this);
     Form_Passwort_aendern = std::make_unique<TForm_Passwort_aendern>(*this);
     Form_Info = std::make_unique<TForm_Info>(*this);
 }

@@ -19,6 +19,7 @@ class TForm_Passwort;
 class TForm_Passwort_aendern;
 class TForm_Speich;
 class TForm_Thema;
+class TForm_suchen;
 
 // What the windows share for the whole run: the task set, the running game
 // and the dialogs' memory.
@@ -67,6 +68,7 @@ public:
     std::unique_ptr<TForm_Name> Form_Name;
     std::unique_ptr<TForm_Dat_Dr_Einstellung> Form_Dat_Dr_Einstellung;
     std::unique_ptr<TForm_Ges_Ergebnis> Form_Ges_Ergebnis;
+    std::unique_ptr<TForm_suchen> Form_suchen;
     std::unique_ptr<TForm_Passwort_aendern> Form_Passwort_aendern;
     std::unique_ptr<TForm_Info> Form_Info;
 };

@@ -163,6 +163,7 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
         Platzieren(box, s, 720, 238 + zeile, 17, 17);
         CheckBox[k - 1] = box;
     }
+    Zaehler_anlegen(s);
     Felder_freigeben(false);
 
     Panel_Leiste_unten = Panel_anlegen(m_client, QStringLiteral("Panel_Leiste_unten"));
@@ -208,6 +209,7 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
     connect(Speed_Aufgabe_loeschen, &QToolButton::clicked, this,
             [this] { Aktion([this] { Speed_Aufgabe_loeschenClick(); }); });
     connect(But_Thema_aendern, &QPushButton::clicked, this, [this] { But_Thema_aendernClick(); });
+    connect(But_suchen, &QPushButton::clicked, this, [this] { But_suchenClick(); });
     connect(BitBtn_zurueck, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -257,6 +259,10 @@ bool TForm_Speich::eventFilter(QObject* objekt, QEvent* ereignis)
         Panel_Leiste_unten->setGeometry(0, m_client->height() - Panel_Leiste_unten->height(), m_client->width(),
                                         Panel_Leiste_unten->height());
     }
+    if (ereignis->type() == QEvent::KeyPress)
+        for (int k = 0; k <= 4; ++k)
+            if (objekt == Textfeld(k))
+                return Textfeld_Taste(k, *static_cast<QKeyEvent*>(ereignis));
     return QDialog::eventFilter(objekt, ereignis);
 }
 
@@ -375,6 +381,11 @@ Aufgabentexte TForm_Speich::Felder() const
 int TForm_Speich::Gezeigte_Nummer() const
 {
     return ComboBox_Datensatz_Nummer->currentIndex() + 1;
+}
+
+int TForm_Speich::Oberkante_der_Auswahl() const
+{
+    return ComboBox_Datensatz_Nummer->mapToGlobal(QPoint(0, 0)).y();
 }
 
 int TForm_Speich::Anzahl() const

@@ -28,6 +28,10 @@ public:
     // none of the set's tasks, no entry is selected and the fields are empty.
     void Aufgabe_anzeigen(int t);
     void Felder_freigeben(bool frei);
+    // The number of the task shown, c; 0 when the selector shows no entry.
+    int Gezeigte_Nummer() const;
+    // The top edge of the task-number selector, in screen coordinates.
+    int Oberkante_der_Auswahl() const;
 
     // The close box, "&zurück" and "&beenden" all come here: the close check.
     void reject() override;
@@ -44,9 +48,14 @@ private:
     void Zustand_zeigen();
     void Felder_fuellen(const Aufgabentexte& texte);
     Aufgabentexte Felder() const;
-    // The number of the task shown, c; 0 when the selector shows no entry.
-    int Gezeigte_Nummer() const;
     int Anzahl() const;
+
+    // The five text fields: 0 the beginning, 1 to 4 the endings.
+    QLineEdit* Textfeld(int k) const;
+    void Zaehler_anlegen(int s);
+    void Textfeld_geaendert(int k);
+    // A key-down in field k; true when the key is used up here.
+    bool Textfeld_Taste(int k, const QKeyEvent& taste);
 
     void Navigation(Schritt schritt);
     void ComboBox_Datensatz_NummerChange(int index);
@@ -57,6 +66,7 @@ private:
     void Speed_Daten_aktualisierenClick();
     void Speed_Aufgabe_loeschenClick();
     void But_Thema_aendernClick();
+    void But_suchenClick();
 
     // The guard before a file command; `nein_sichert`: answering No to the
     // save question counts the set as saved.
@@ -92,6 +102,8 @@ private:
     QLineEdit* Edit_Aussagenanfang;
     std::array<QLineEdit*, 4> Edit_Aussagenende;
     std::array<Ankreuzkaestchen*, 4> CheckBox; // CheckBox1 to CheckBox4
+    // Label_AnzZeichen_Frage, then Label_AnzZeichen_Antw1 to Label_AnzZeichen_Antw4.
+    std::array<QLabel*, 5> Label_AnzZeichen;
     QLabel* Panel_Leiste_unten;
     QPushButton* But_Thema_aendern;
     QPushButton* But_suchen;

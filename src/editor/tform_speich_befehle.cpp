@@ -5,6 +5,7 @@
 #include "app/programm.h"
 #include "editor/aufgaben_bearbeiten.h"
 #include "editor/tform_thema.h"
+#include "search/tform_suchen.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -85,6 +86,17 @@ void TForm_Speich::But_Thema_aendernClick()
 {
     Themenaenderung_beginnen(m_zustand);
     m_umgebung.Modal_zeigen(*m_programm.Form_Thema);
+}
+
+// The search shows the tasks it walks in the fields, which would wipe out
+// what the teacher is typing.
+void TForm_Speich::But_suchenClick()
+{
+    if (!m_zustand.Ansichtsmodus) {
+        Erst_aktualisieren_melden();
+        return;
+    }
+    m_umgebung.Modal_zeigen(*m_programm.Form_suchen);
 }
 
 void TForm_Speich::neueDatensatzDateianlegen1Click()

@@ -227,12 +227,6 @@ void Test_Editorfenster::Oeffnen_zeigt_die_erste_Aufgabe()
     QVERIFY(!p.Editor()->isVisible());
     p.Editor()->show();
     QCOMPARE(p.Nummer(), QStringLiteral("001"));
-
-    // The search window comes later; until then the button does nothing.
-    p.Knopf("But_suchen");
-    QVERIFY(p.umgebung.Meldungen.isEmpty());
-    QVERIFY(p.umgebung.Modale_Fenster.isEmpty());
-    QVERIFY(p.Editor()->isVisible());
 }
 
 // The print entry asks for the print settings, then prints the set in hand.

@@ -1,0 +1,121 @@
+#include "search/tform_suchen.h"
+
+#include "app/programm.h"
+#include "editor/kleiner_dialog.h"
+#include "editor/tform_speich.h"
+#include "search/suche.h"
+#include "ui/benutzeraktion.h"
+#include "ui/fensterbau.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+
+TForm_suchen::TForm_suchen(Programm& programm)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint),
+      m_programm(programm),
+      m_umgebung(programm.umgebung)
+{
+    setObjectName(QStringLiteral("Form_suchen"));
+    const int s = Kleinen_Dialog_einrichten(this, m_umgebung, QStringLiteral("   Datensatz suchen"), QSize(647, 125),
+                                            false);
+    Hintergrund_setzen(this, QGuiApplication::palette().color(QPalette::Button));
+    Steuerelemente_anlegen(s);
+}
+
+void TForm_suchen::Steuerelemente_anlegen(int s)
+{
+    // Created in their tab order.
+    auto feld = [&](const QString& label_name, const QString& text, int oben, int breite, const QString& name) {
+        auto* label = Anlegen<QLabel>(this, label_name);
+        label->setText(text);
+        Platzieren(label, s, 43, oben, breite, 16);
+        auto* f = Anlegen<QLineEdit>(this, name);
+        f->setAccessibleName(text);
+        Platzieren(f, s, 43, oben + 16, 412, 24);
+        return f;
+    };
+    Edit_such_Aussagenanfang = feld(QStringLiteral("Label_Aussagenanfang"),
+                                    QStringLiteral("Nach dieser Zeichenkette in den Aussagenanfängen suchen:"), 8, 392,
+                                    QStringLiteral("Edit_such_Aussagenanfang"));
+    Edit_such_Aussagenende = feld(QStringLiteral("LabelAussagenende"),
+                                  QStringLiteral("Nach dieser Zeichenkette in den Aussagenenden suchen:"), 56, 372,
+                                  QStringLiteral("Edit_such_Aussagenende"));
+
+    auto knopf = [&](const QString& name, const QString& text, int oben) {
+        auto* k = Anlegen<QPushButton>(this, name);
+        k->setText(text);
+        Platzieren(k, s, 475, oben, 136, 25);
+        return k;
+    };
+    But_suchen = knopf(QStringLiteral("But_suchen"), QStringLiteral("&suchen"), 14);
+    But_weiter_suchen = knopf(QStringLiteral("But_weiter_suchen"), QStringLiteral("&weiter suchen"), 46);
+    QPushButton* BitBtn_zurueck = knopf(QStringLiteral("BitBtn_zurueck"), QStringLiteral("&Abbruch"), 78);
+    BitBtn_zurueck->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+
+    connect(But_suchen, &QPushButton::clicked, this,
+            [this] { Benutzeraktion(m_umgebung, this, [this] { Aufgabe_suchen(true); }); });
+    connect(But_weiter_suchen, &QPushButton::clicked, this,
+            [this] { Benutzeraktion(m_umgebung, this, [this] { Aufgabe_suchen(false); }); });
+    connect(BitBtn_zurueck, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Each opening begins with a new search.
+void TForm_suchen::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    if (ereignis->spontaneous())
+        return;
+    But_weiter_suchen->setEnabled(false);
+    Ueber_den_Editor_legen();
+}
+
+// Over the editor's caption, menu and upper buttons, ending 2 pixels above
+// the task number. The place is taken at every opening: the editor has its
+// place on the screen only once it is shown, maximised.
+void TForm_suchen::Ueber_den_Editor_legen()
+{
+    const TForm_Speich& editor = *m_programm.Form_Speich;
+    const QRect innen = editor.geometry();
+    const QRect aussen = editor.frameGeometry();
+    // This window gets the editor's frame: its own is known only once it is drawn.
+    const int rahmen_unten = aussen.bottom() - innen.bottom();
+    const int unterkante = editor.Oberkante_der_Auswahl() - 2 - rahmen_unten;
+    setFixedSize(innen.width(), unterkante - innen.top());
+    move(aussen.topLeft());
+}
+
+void TForm_suchen::Aufgabe_suchen(bool neu)
+{
+    const Suchtexte texte{Edit_such_Aussagenanfang->text(), Edit_such_Aussagenende->text()};
+    if (texte.Aussagenanfang.isEmpty() && texte.Aussagenende.isEmpty()) {
+        Information(QStringLiteral("Es wurde keine zu suchende\nZeichenkette eingegeben !"));
+        return;
+    }
+    TForm_Speich& editor = *m_programm.Form_Speich;
+    const Suchlauf lauf = Suchlauf_bestimmen(m_programm.daten.Satz, texte, neu ? Suchbeginn::Neu : Suchbeginn::Weiter,
+                                             editor.Gezeigte_Nummer());
+    for (int t = lauf.von; t <= lauf.bis; ++t)
+        editor.Aufgabe_anzeigen(t);
+    if (!lauf.gefunden)
+        Information(QStringLiteral("Es wurde kein entsprechender\nweiterer Datensatz gefunden !"));
+    switch (lauf.weiter_suchen) {
+    case Suchlauf::Weiter::Freigeben:
+        But_weiter_suchen->setEnabled(true);
+        break;
+    case Suchlauf::Weiter::Sperren:
+        But_weiter_suchen->setEnabled(false);
+        break;
+    case Suchlauf::Weiter::Lassen:
+        break;
+    }
+}
+
+void TForm_suchen::Information(const QString& text)
+{
+    m_umgebung.Meldung(this, Umgebung::Symbol::Information, text, Umgebung::Knoepfe::Ok);
+}

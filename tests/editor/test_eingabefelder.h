@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+// The editor's five text fields as the teacher types into them: counters,
+// fonts, the full-field message and Enter.
+class Test_Eingabefelder : public QObject {
+    Q_OBJECT
+private slots:
+    void Zaehler_zeigen_die_Laenge();
+    void Schrift_wird_kleiner_data();
+    void Schrift_wird_kleiner();
+    void Schrift_im_Wechsel_bis_100_Zeichen();
+    void Volles_Feld_data();
+    void Volles_Feld();
+    void Anfang_nimmt_200_Zeichen();
+    void Dauerfeuer_meldet_jedes_Mal();
+    void Eingabe_springt_weiter_data();
+    void Eingabe_springt_weiter();
+};
