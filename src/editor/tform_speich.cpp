@@ -163,7 +163,7 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
         Platzieren(box, s, 720, 238 + zeile, 17, 17);
         CheckBox[k - 1] = box;
     }
-    Zaehler_anlegen(s);
+    Eingabe_einrichten(s);
     Felder_freigeben(false);
 
     Panel_Leiste_unten = Panel_anlegen(m_client, QStringLiteral("Panel_Leiste_unten"));

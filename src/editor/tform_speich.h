@@ -52,7 +52,8 @@ private:
 
     // The five text fields: 0 the beginning, 1 to 4 the endings.
     QLineEdit* Textfeld(int k) const;
-    void Zaehler_anlegen(int s);
+    // The counters beside the fields, and the fields' handlers.
+    void Eingabe_einrichten(int s);
     void Textfeld_geaendert(int k);
     // A key-down in field k; true when the key is used up here.
     bool Textfeld_Taste(int k, const QKeyEvent& taste);

@@ -17,7 +17,7 @@ QLineEdit* TForm_Speich::Textfeld(int k) const
     return k == 0 ? Edit_Aussagenanfang : Edit_Aussagenende[k - 1];
 }
 
-void TForm_Speich::Zaehler_anlegen(int s)
+void TForm_Speich::Eingabe_einrichten(int s)
 {
     for (int k = 0; k <= 4; ++k) {
         const QString name = k == 0 ? QStringLiteral("Label_AnzZeichen_Frage")
@@ -25,7 +25,7 @@ void TForm_Speich::Zaehler_anlegen(int s)
         auto* zaehler = Anlegen<QLabel>(m_client, name);
         zaehler->move(Skaliert(568, s), Skaliert(k == 0 ? 138 : 208 + 72 * (k - 1), s));
         // Wide enough for the longest count, so that it never needs a new size.
-        zaehler->setText(QString::number(2 * Volle_Feldlaenge));
+        zaehler->setText(QString::number(Edit_Aussagenanfang->maxLength()));
         zaehler->adjustSize();
         zaehler->setText(QStringLiteral("0"));
         Label_AnzZeichen[k] = zaehler;

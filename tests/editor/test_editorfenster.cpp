@@ -132,7 +132,7 @@ void Test_Editorfenster::Beschriftungen_passen()
     QFETCH(int, breite);
     QFETCH(QSize, editor);
     Editor_offen p(-1, breite);
-    for (const char* name : {"Form_Speich", "Form_Thema", "Form_Passwort", "Form_Passwort_aendern"}) {
+    for (const char* name : {"Form_Speich", "Form_Thema", "Form_Passwort", "Form_Passwort_aendern", "Form_suchen"}) {
         QWidget* fenster = p.Element(QString::fromLatin1(name));
         for (QLabel* label : fenster->findChildren<QLabel*>()) {
             if (label->text().isEmpty() || label->frameShape() != QFrame::NoFrame)

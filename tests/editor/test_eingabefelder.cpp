@@ -1,5 +1,6 @@
 #include "test_eingabefelder.h"
 
+#include "editor/eingabegrenzen.h"
 #include "editorhilfen.h"
 
 #include <QLabel>
@@ -165,10 +166,10 @@ void Test_Eingabefelder::Anfang_nimmt_200_Zeichen()
     QCOMPARE(feld->text().size(), 200);
     QCOMPARE(p.E<QLabel>(QStringLiteral("Label_AnzZeichen_Frage"))->text(), QStringLiteral("200"));
     QCOMPARE(p.umgebung.Meldungen.size(), 1);
-    QVERIFY(Schrifthoehe(feld) >= 8);
+    QCOMPARE(Schrifthoehe(feld), Kleinste_Feldschrift);
 }
 
-void Test_Eingabefelder::Dauerfeuer_meldet_jedes_Mal()
+void Test_Eingabefelder::Tastenwiederholung_meldet_jedes_Mal()
 {
     Editor_offen p(3);
     QLineEdit* feld = Gefuelltes_Feld(p, 1, 100);

@@ -14,7 +14,7 @@ private slots:
     void Volles_Feld_data();
     void Volles_Feld();
     void Anfang_nimmt_200_Zeichen();
-    void Dauerfeuer_meldet_jedes_Mal();
+    void Tastenwiederholung_meldet_jedes_Mal();
     void Eingabe_springt_weiter_data();
     void Eingabe_springt_weiter();
 };
