@@ -127,6 +127,9 @@ void TForm_Dat_Dr_Einstellung::Steuerelemente_anlegen(int s)
                                      1, 424, 424, 353, 60);
     Edit_zus_Zeile = feld(QStringLiteral("Edit_zus_Zeile"), 16, 520, 761, 24);
     Edit_zus_Zeile->setMaxLength(60);
+    Edit_zus_Zeile->setAccessibleName(QStringLiteral("erläuternde Zeile"));
+    Label_von->setBuddy(Edit_von);
+    Label_bis->setBuddy(Edit_bis);
 
     // Only digits reach the range fields.
     for (QLineEdit* bereich : {Edit_von, Edit_bis}) {
