@@ -1,5 +1,6 @@
-// User actions timed inside the program: a whole round of a game, and the
-// printout of a 40-task set to the recording surface and to a PDF file.
+// User actions timed inside the program: a whole round of a game, walking
+// through the editor, and the printout of a 40-task set to the recording
+// surface and to a PDF file.
 
 #include "aufzeichnende_flaeche.h"
 #include "laufendes_programm.h"
@@ -9,7 +10,11 @@
 #include "printing/drucker_flaeche.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPrinter>
 
 #include <algorithm>
@@ -63,6 +68,30 @@ int main(int argc, char** argv)
             p.Klicken(QStringLiteral("But_Aufgaben_stellen"));
             p.Klicken(QStringLiteral("But_Wahl_abgeschlossen"));
         });
+    }
+
+    {
+        // The editor entered through its password gate; inside it, the timing.
+        Laufendes_Programm p;
+        p.programm.daten.Satz = Vierzig_Aufgaben();
+        p.umgebung.Fensterschritte << [](QDialog& prompt) {
+            Tippen(prompt.findChild<QLineEdit*>(QStringLiteral("Password")), QStringLiteral("TESSARO"));
+            prompt.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        };
+        p.umgebung.Fensterschritte << [](QDialog& editor) {
+            auto* naechste = editor.findChild<QAbstractButton*>(QStringLiteral("Speed_naechste_Aufgabe"));
+            auto* erste = editor.findChild<QAbstractButton*>(QStringLiteral("Speed_erste_Aufgabe"));
+            int gezeigt = 1;
+            Messen("Editor: nächste Aufgabe zeigen", 200, [&] {
+                if (++gezeigt > Max_Aufgaben) {
+                    erste->click();
+                    gezeigt = 1;
+                }
+                naechste->click();
+            });
+            editor.findChild<QAbstractButton*>(QStringLiteral("BitBtn_zurueck"))->click();
+        };
+        p.Klicken(QStringLiteral("But_Datenbearbeitung"));
     }
 
     const Aufgabensatz satz = Vierzig_Aufgaben();

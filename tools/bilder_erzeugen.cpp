@@ -1,5 +1,6 @@
-// Writes the pictures that come with the program into the folder given as
-// the only argument: the three background bitmaps and the program's icon.
+// Writes the pictures that come with the program: the three background
+// bitmaps into the first folder given, and the program's icon at the usual
+// sizes of an icon theme into the second.
 #include "ui/hintergrundbild.h"
 #include "ui/programmsymbol.h"
 
@@ -8,19 +9,26 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: %s ZIELORDNER\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "Aufruf: %s BILDERORDNER SYMBOLORDNER\n", argv[0]);
         return 2;
     }
-    const QDir ziel(QString::fromLocal8Bit(argv[1]));
-    if (!ziel.mkpath(QStringLiteral(".")))
+    const QDir bilder(QString::fromLocal8Bit(argv[1]));
+    const QDir symbole(QString::fromLocal8Bit(argv[2]));
+    if (!bilder.mkpath(QStringLiteral(".")))
         return 1;
     const struct {
         const char* name;
         int breite, hoehe;
-    } bilder[] = {{"HG_800_hell_c.BMP", 800, 600}, {"HG_1024_hell_c.BMP", 1024, 768}, {"HG_1300_hell_c.BMP", 1300, 1000}};
-    for (const auto& b : bilder)
-        if (!Hintergrundbild_zeichnen(b.breite, b.hoehe).save(ziel.filePath(QString::fromLatin1(b.name)), "BMP"))
+    } hintergruende[] = {{"HG_800_hell_c.BMP", 800, 600}, {"HG_1024_hell_c.BMP", 1024, 768}, {"HG_1300_hell_c.BMP", 1300, 1000}};
+    for (const auto& b : hintergruende)
+        if (!Hintergrundbild_zeichnen(b.breite, b.hoehe).save(bilder.filePath(QString::fromLatin1(b.name)), "BMP"))
             return 1;
-    return Programmsymbol(256).save(ziel.filePath(QStringLiteral("tessaro.png")), "PNG") ? 0 : 1;
+    for (int groesse : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString ordner = QStringLiteral("%1x%1/apps").arg(groesse);
+        if (!symbole.mkpath(ordner)
+            || !Programmsymbol(groesse).save(symbole.filePath(ordner + QStringLiteral("/org.tessaro.Tessaro.png")), "PNG"))
+            return 1;
+    }
+    return 0;
 }

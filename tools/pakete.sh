@@ -8,6 +8,7 @@ TESSARO_PAKETE=(
   qt6-translations-l10n
   poppler-utils
   clang libclang-rt-14-dev
+  desktop-file-utils appstream
 )
 
 tessaro_pakete_installieren() {

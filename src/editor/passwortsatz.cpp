@@ -3,6 +3,7 @@
 #include "data/dateizugriff.h"
 #include "data/standardfehler.h"
 
+#include <QRegularExpression>
 #include <sodium.h>
 
 #include <algorithm>
@@ -34,10 +35,23 @@ QByteArray Feld(const Passwortsatz& satz)
     return QByteArray(satz.Zeichenfeld.zeichen, sizeof satz.Zeichenfeld.zeichen);
 }
 
+// A hash string names the work its check takes. One that asks more than the
+// program's own would let a planted password file make the gate run for
+// minutes or take gigabytes; it is refused unchecked.
+bool Aufwand_zulaessig(const QByteArray& hash)
+{
+    static const QRegularExpression kopf(QStringLiteral(R"(^\$argon2id\$v=19\$m=(\d{1,10}),t=(\d{1,10}),p=1\$)"));
+    const QRegularExpressionMatch treffer = kopf.match(QString::fromLatin1(hash));
+    return treffer.hasMatch() && treffer.captured(1).toULongLong() * 1024 <= Passwort_Aufwand.Speicher
+           && treffer.captured(2).toULongLong() <= Passwort_Aufwand.Durchlaeufe;
+}
+
 bool Hash_stimmt(const QByteArray& feld, const QString& eingabe)
 {
     const qsizetype ende = feld.indexOf('\0');
     const QByteArray hash = ende < 0 ? feld : feld.left(ende);
+    if (!Aufwand_zulaessig(hash))
+        return false;
     const QByteArray passwort = Nach_1252(eingabe);
     Bibliothek_bereit();
     return crypto_pwhash_str_verify(hash.constData(), passwort.constData(), passwort.size()) == 0;

@@ -26,6 +26,7 @@ TForm_Passwort::TForm_Passwort(Programm& programm)
     Password->setEchoMode(QLineEdit::Password);
     Password->setValidator(new Passwort_Pruefung(Passwort_Pruefung::Feld::Eingabe, Password));
     Platzieren(Password, s, 16, 32, 216, 24);
+    label->setBuddy(Password);
 
     QPushButton* OKBtn = Bildknopf(this, QStringLiteral("OKBtn"), Knopfart::Ok, s, 32, 70);
     QPushButton* CancelBtn = Bildknopf(this, QStringLiteral("CancelBtn"), Knopfart::Abbrechen, s, 128, 70);

@@ -44,6 +44,7 @@ TForm_Passwort_aendern::TForm_Passwort_aendern(Programm& programm)
     Edit_neues_Passwort->setValidator(
         new Passwort_Pruefung(Passwort_Pruefung::Feld::Neues_Passwort, Edit_neues_Passwort));
     Platzieren(Edit_neues_Passwort, s, 16, 32, 248, 24);
+    label->setBuddy(Edit_neues_Passwort);
 
     Label_Passwort_bestaetigen = Anlegen<QLabel>(this, QStringLiteral("Label_Passwort_bestaetigen"));
     Label_Passwort_bestaetigen->setText(QStringLiteral("neues Passwort bestaetigen:"));
@@ -55,6 +56,7 @@ TForm_Passwort_aendern::TForm_Passwort_aendern(Programm& programm)
     Edit_neues_Passwort_bestaetigen->setMaxLength(20);
     Edit_neues_Passwort_bestaetigen->setEnabled(false);
     Platzieren(Edit_neues_Passwort_bestaetigen, s, 16, 88, 248, 24);
+    Label_Passwort_bestaetigen->setBuddy(Edit_neues_Passwort_bestaetigen);
 
     OKBtn = Bildknopf(this, QStringLiteral("OKBtn"), Knopfart::Ok, s, 48, 132);
     QPushButton* CancelBtn = Bildknopf(this, QStringLiteral("CancelBtn"), Knopfart::Abbrechen, s, 144, 132);

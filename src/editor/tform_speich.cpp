@@ -143,8 +143,9 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
         Platzieren(f, s, 56, oben, 600, 24);
         return f;
     };
-    label(QStringLiteral("Label_Aussagenanfang"), QStringLiteral("Aussagenanfang:"), 56, 138);
+    QLabel* anfang = label(QStringLiteral("Label_Aussagenanfang"), QStringLiteral("Aussagenanfang:"), 56, 138);
     Edit_Aussagenanfang = feld(QStringLiteral("Edit_Aussagenanfang"), 160);
+    anfang->setBuddy(Edit_Aussagenanfang); // the field's name for a screen reader
     Edit_Aussagenanfang->setMaxLength(200); // only the first 100 characters are stored
     Feldfarben(Edit_Aussagenanfang, Gelb, Kastanienbraun);
     // And this one stays inside the window's right edge.
@@ -152,14 +153,16 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
     wahr_o_f->move(std::min(wahr_o_f->x(), Skaliert(800, s) - wahr_o_f->width()), wahr_o_f->y());
     for (int k = 1; k <= 4; ++k) {
         const int zeile = 72 * (k - 1);
-        label(QStringLiteral("Label_Aussagenende_%1").arg(k), QStringLiteral("Aussagenende %1:").arg(k), 56,
-              210 + zeile);
+        QLabel* beschriftung = label(QStringLiteral("Label_Aussagenende_%1").arg(k),
+                                     QStringLiteral("Aussagenende %1:").arg(k), 56, 210 + zeile);
         QLineEdit* ende = feld(QStringLiteral("Edit_Aussagenende_%1").arg(k), 232 + zeile);
+        beschriftung->setBuddy(ende);
         ende->setMaxLength(100);
         Feldfarben(ende, Qt::black, Qt::white);
         Edit_Aussagenende[k - 1] = ende;
         auto* box = Anlegen<Ankreuzkaestchen>(m_client, QStringLiteral("CheckBox%1").arg(k));
         box->Gesperrt_lesbar(true); // the truth values are read while viewing
+        box->setAccessibleName(QStringLiteral("Aussagenende %1 wahr").arg(k));
         Platzieren(box, s, 720, 238 + zeile, 17, 17);
         CheckBox[k - 1] = box;
     }

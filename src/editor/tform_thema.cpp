@@ -26,6 +26,7 @@ TForm_Thema::TForm_Thema(Programm& programm)
     Edit_Thema->setMaxLength(60);
     Edit_Thema->setValidator(new Zeichen_1252_Pruefung(Edit_Thema));
     Platzieren(Edit_Thema, s, 16, 40, 448, 24);
+    label->setBuddy(Edit_Thema);
 
     QPushButton* BitBtn1 = Bildknopf(this, QStringLiteral("BitBtn1"), Knopfart::Ok, s, 144, 80);
     BitBtn2 = Bildknopf(this, QStringLiteral("BitBtn2"), Knopfart::Abbrechen, s, 248, 80);

@@ -170,6 +170,7 @@ void TForm1::Steuerelemente_anlegen()
         wahl->setEnabled(false);
         Platzieren(wahl, m_s, 22, kasten_oben[k - 1], 17, 17);
         wahl->setAccessibleName(Nummeriert("Aussagenende %1 wahr", k));
+        wahl->setAccessibleDescription(Label_Wahl->toolTip());
         Check_Wahl[k - 1] = wahl;
     }
 

@@ -29,6 +29,7 @@ TForm_Name::TForm_Name(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::M
     Edit_Namen->setMaxLength(20);
     Edit_Namen->setValidator(new Zeichen_1252_Pruefung(Edit_Namen));
     Platzieren(Edit_Namen, s, 16, 38, 298, 24);
+    Label_Namen->setBuddy(Edit_Namen); // the field's name for a screen reader
 
     BitBtn_Ok = Anlegen<QPushButton>(this, QStringLiteral("BitBtn_Ok"));
     BitBtn_Ok->setText(QStringLiteral("OK"));

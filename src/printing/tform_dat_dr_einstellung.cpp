@@ -8,6 +8,7 @@
 #include "ui/skalierung.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,8 +42,13 @@ TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(Programm& programm)
     Titel_setzen(this, QStringLiteral("   Einstellungen zum Drucken von Datensätzen"));
     Normalgroesse_setzen(this, QSize(Skaliert(800, s), Skaliert(600, s)));
     setWindowState(Qt::WindowMaximized);
-    Hintergrund_setzen(this, Gruen);
-    Textfarbe_setzen(this, Weiss);
+    // White captions on green; the choices' marks keep their dark colour.
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, Gruen);
+    farben.setColor(QPalette::Active, QPalette::WindowText, Weiss);
+    farben.setColor(QPalette::Inactive, QPalette::WindowText, Weiss);
+    setPalette(farben);
+    setAutoFillBackground(true);
     QFont schrift = Schrift(Skaliert(13, s), false);
     schrift.setPointSize(Schriftgroesse(w));
     setFont(schrift);
@@ -118,6 +124,7 @@ void TForm_Dat_Dr_Einstellung::Steuerelemente_anlegen(int s)
     BitBtn_Ok->setText(QStringLiteral("OK"));
     BitBtn_Ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtn_Ok->setDefault(true);
+    Hintergrund_setzen(BitBtn_Ok, QGuiApplication::palette().color(QPalette::Button));
     Textfarbe_setzen(BitBtn_Ok, Schwarz);
     Platzieren(BitBtn_Ok, s, 648, 168, 121, 49);
     RadioGroup_Erlaeuterung = gruppe(QStringLiteral("RadioGroup_Erlaeuterung"),
@@ -127,6 +134,9 @@ void TForm_Dat_Dr_Einstellung::Steuerelemente_anlegen(int s)
                                      1, 424, 424, 353, 60);
     Edit_zus_Zeile = feld(QStringLiteral("Edit_zus_Zeile"), 16, 520, 761, 24);
     Edit_zus_Zeile->setMaxLength(60);
+    Edit_zus_Zeile->setAccessibleName(QStringLiteral("erläuternde Zeile"));
+    Label_von->setBuddy(Edit_von);
+    Label_bis->setBuddy(Edit_bis);
 
     // Only digits reach the range fields.
     for (QLineEdit* bereich : {Edit_von, Edit_bis}) {

@@ -10,6 +10,7 @@
 Feste_Zeilen::Feste_Zeilen(QTableWidget* grid, int anzahl) : QTableView(grid), m_grid(grid), m_anzahl(anzahl)
 {
     setObjectName(grid->objectName() + QStringLiteral("_feste_Zeilen"));
+    setAccessibleName(QStringLiteral("Kopfzeilen"));
     // Headers hidden before the model comes: they then lay out no sections.
     horizontalHeader()->hide();
     verticalHeader()->hide();

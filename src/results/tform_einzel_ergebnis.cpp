@@ -17,6 +17,7 @@ TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(Programm& programm)
     setObjectName(QStringLiteral("Form_Einzel_Ergebnis"));
     QMenu* datei = nullptr;
     StringGrid1 = Ergebnisfenster_einrichten(this, m_umgebung, Einzel_Spalten, Einzel_Zeilen, Einzel_feste_Zeilen, datei);
+    StringGrid1->setAccessibleName(QStringLiteral("Einzel-Ergebnisse"));
     QAction* oeffnen = Menueeintrag(datei, QStringLiteral("ffneneineEinzelErgebnisDatei1"),
                                     QStringLiteral("ö&ffnen (eine Einzel-Ergebnis-Datei)"));
     datei->addSeparator();

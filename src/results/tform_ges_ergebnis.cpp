@@ -18,6 +18,7 @@ TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(Programm& programm)
     Titel_setzen(this, QStringLiteral(" "));
     QMenu* datei = nullptr;
     StringGrid1 = Ergebnisfenster_einrichten(this, m_umgebung, Gesamt_Spalten, Gesamt_Zeilen, 0, datei);
+    StringGrid1->setAccessibleName(QStringLiteral("Gesamt-Ergebnisse"));
     QAction* drucken = Menueeintrag(datei, QStringLiteral("druckendieangezeigtenGesamtErgebnisse1"),
                                     QStringLiteral("&drucken (die angezeigten Gesamt-Ergebnisse)"));
     QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));

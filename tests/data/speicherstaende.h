@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/aufgabensatz.h"
+#include "editor/passwortsatz.h"
 #include "results/einzelergebnis.h"
 #include "results/gesamtergebnis.h"
 
@@ -32,6 +33,18 @@ inline std::array<std::unique_ptr<Ergebnistabelle>, 2> Zwei_Ergebnistabellen()
         Setzen(tabellen[v]->Nr(40).Nummer_Text, QStringLiteral("(%1.)").arg(v));
     }
     return tabellen;
+}
+
+// Two password records; what they hold does not matter here, only that each
+// is written whole.
+inline std::array<Passwortsatz, 2> Zwei_Passwortsaetze()
+{
+    std::array<Passwortsatz, 2> saetze{};
+    for (int v = 0; v < 2; ++v) {
+        Setzen(saetze[v].Zeichenfeld, QString(100, QChar(u'A' + v)));
+        saetze[v].Passwortlaenge = 20;
+    }
+    return saetze;
 }
 
 inline Gesamtergebnis Eintrag_des_Kindes(int runde)

@@ -40,6 +40,8 @@ void Test_Absturzsicher::Getoetet_mitten_im_Speichern()
     const auto tabellen = Zwei_Ergebnistabellen();
     const QList<QByteArray> satz_fassungen = {Abbild(*saetze[0]), Abbild(*saetze[1])};
     const QList<QByteArray> tabellen_fassungen = {Abbild(*tabellen[0]), Abbild(*tabellen[1])};
+    const auto passwoerter = Zwei_Passwortsaetze();
+    const QList<QByteArray> passwort_fassungen = {Abbild(passwoerter[0]), Abbild(passwoerter[1])};
     constexpr int Laenge = sizeof(Gesamtergebnis);
 
     // The kills fall at moments spread over a round of saving and beyond it.
@@ -59,6 +61,7 @@ void Test_Absturzsicher::Getoetet_mitten_im_Speichern()
         QVERIFY2(satz_fassungen.contains(satz), qPrintable(QStringLiteral("Versuch %1: Aufgabensatz mit %2 Bytes").arg(versuch).arg(satz.size())));
         const QByteArray ergebnis = ordner.Lesen("ergebnis.ERG");
         QVERIFY2(tabellen_fassungen.contains(ergebnis), qPrintable(QStringLiteral("Versuch %1: Ergebnisdatei mit %2 Bytes").arg(versuch).arg(ergebnis.size())));
+        QVERIFY2(passwort_fassungen.contains(ordner.Lesen(Passwortdatei)), qPrintable(QStringLiteral("Versuch %1: Passwortdatei").arg(versuch)));
 
         // The next game is entered at once, behind whole entries of the killed program.
         Gesamtergebnis eigenes{};

@@ -65,6 +65,16 @@ void Test_Passwortregeln::Zwei_Saetze_desselben_Passworts_unterscheiden_sich()
     QVERIFY(Passwort_stimmt(a, QStringLiteral("TESSARO")) && Passwort_stimmt(b, QStringLiteral("TESSARO")));
 }
 
+// A password file planted with a hash that asks more work than the program's
+// own would keep the gate busy for minutes: it is refused without checking.
+void Test_Passwortregeln::Teurer_Hash_abgewiesen()
+{
+    const Hashaufwand teurer{Passwort_Aufwand.Durchlaeufe + 1, Schneller_Aufwand.Speicher};
+    QVERIFY(!Passwort_stimmt(Passwortsatz_aufbauen(QStringLiteral("TESSARO"), teurer), QStringLiteral("TESSARO")));
+    const Hashaufwand gleich{Passwort_Aufwand.Durchlaeufe, Schneller_Aufwand.Speicher};
+    QVERIFY(Passwort_stimmt(Passwortsatz_aufbauen(QStringLiteral("TESSARO"), gleich), QStringLiteral("TESSARO")));
+}
+
 void Test_Passwortregeln::Aelterer_Satz_data()
 {
     QTest::addColumn<QByteArray>("zeichen");

@@ -10,6 +10,7 @@ private slots:
     void Hashsatz_data();
     void Hashsatz();
     void Zwei_Saetze_desselben_Passworts_unterscheiden_sich();
+    void Teurer_Hash_abgewiesen();
     void Aelterer_Satz_data();
     void Aelterer_Satz();
     void Kurzer_Satz();

@@ -15,7 +15,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
 
-ziele=(fuzz_aufgabensatz fuzz_ergebnisdatei fuzz_gesamtprotokoll fuzz_hintergrundbild)
+ziele=(fuzz_aufgabensatz fuzz_ergebnisdatei fuzz_gesamtprotokoll fuzz_hintergrundbild fuzz_passwortsatz)
 [ "$ziel" = alle ] || ziele=("$ziel")
 mkdir -p build-fuzz/funde
 for z in "${ziele[@]}"; do
@@ -23,5 +23,5 @@ for z in "${ziele[@]}"; do
   mkdir -p "$arbeit"
   echo "== $z: $sekunden s"
   "build-fuzz/tests/fuzz/$z" -max_total_time="$sekunden" -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/funde/"$z"- "$arbeit" "tests/fuzz/korpus/$z" 2>&1 | tail -n 12
+    -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build-fuzz/funde/"$z"- "$arbeit" "tests/fuzz/korpus/$z" 2>&1 | tail -n 12
 done

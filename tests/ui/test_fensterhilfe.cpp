@@ -5,8 +5,12 @@
 #include "ui/meldungsfenster.h"
 #include "ui/skalierung.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QtEndian>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -37,6 +41,7 @@ private slots:
     void Meldung_zeigt_Text_wie_er_steht();
     void Meldung_Antworten();
     void Beschriftungen_sind_reiner_Text();
+    void Bedienelemente_haben_Namen();
     void Ankreuzkaestchen_ganz_und_lesbar_data();
     void Ankreuzkaestchen_ganz_und_lesbar();
     void Wiederhergestellt_passt_auf_den_Bildschirm_data();
@@ -366,6 +371,36 @@ void Test_Fensterhilfe::Beschriftungen_sind_reiner_Text()
             ++gezaehlt;
         }
     QVERIFY(gezaehlt > 20);
+}
+
+// A screen reader finds every control a player or teacher acts on by a name.
+void Test_Fensterhilfe::Bedienelemente_haben_Namen()
+{
+    Laufendes_Programm p;
+    QStringList ohne_Namen;
+    int gezaehlt = 0;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        for (QWidget* element : fenster->findChildren<QWidget*>()) {
+            const bool bedienbar = qobject_cast<QAbstractButton*>(element) || qobject_cast<QLineEdit*>(element)
+                                   || qobject_cast<QComboBox*>(element)
+                                   || (qobject_cast<QAbstractItemView*>(element) && !qobject_cast<QHeaderView*>(element));
+            // The toolkit's own inner parts, such as the menu bar's overflow
+            // button or a grid's corner, are nameless or named "qt_...".
+            if (!bedienbar || element->objectName().isEmpty() || element->objectName().startsWith(QStringLiteral("qt_")))
+                continue;
+            ++gezaehlt;
+            const QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(element);
+            if (!zugang || zugang->text(QAccessible::Name).trimmed().isEmpty())
+                ohne_Namen << fenster->objectName() + u'/' + element->objectName();
+        }
+    QVERIFY(gezaehlt > 50);
+    QVERIFY2(ohne_Namen.isEmpty(), qPrintable(ohne_Namen.join(u' ')));
+    // The hints are the descriptions.
+    const QAccessibleInterface* kontrolle = QAccessible::queryAccessibleInterface(p.Element("Check_Antwort_2_K"));
+    QCOMPARE(kontrolle->text(QAccessible::Name), QStringLiteral("Lösung zu Aussagenende 2"));
+    QVERIFY(kontrolle->text(QAccessible::Description).startsWith(QStringLiteral("Das Kästchen zeigt die Antwort.")));
+    QCOMPARE(QAccessible::queryAccessibleInterface(p.Element("Check_Antwort_3"))->text(QAccessible::Name),
+             QStringLiteral("Aussagenende 3 wahr"));
 }
 
 namespace {
