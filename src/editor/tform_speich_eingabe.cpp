@@ -55,7 +55,8 @@ bool TForm_Speich::Textfeld_Taste(int k, const QKeyEvent& taste)
 {
     // The key itself still reaches the field, whose own limit decides.
     if (Feld_voll_melden(Textfeld(k)->text().size(), Tastencode(taste.key(), taste.modifiers())))
-        Information(QStringLiteral("Du hast schon die maximale Länge von\n100 Zeichen für diese Eingabe ausgenutzt !"));
+        Information(
+            QStringLiteral("Du hast schon die maximale Länge von\n100 Zeichen für diese Eingabe ausgenutzt !"));
     if (taste.key() != Qt::Key_Return && taste.key() != Qt::Key_Enter)
         return false;
     // Enter never presses one of the window's buttons; in the last field it does nothing.

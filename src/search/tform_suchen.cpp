@@ -35,7 +35,7 @@ void TForm_suchen::Steuerelemente_anlegen(int s)
         label->setText(text);
         Platzieren(label, s, 43, oben, breite, 16);
         auto* f = Anlegen<QLineEdit>(this, name);
-        f->setAccessibleName(text);
+        label->setBuddy(f); // the field's name for a screen reader
         Platzieren(f, s, 43, oben + 16, 412, 24);
         return f;
     };

@@ -3,6 +3,7 @@
 #include "editorhilfen.h"
 #include "suchsaetze.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -127,8 +128,11 @@ void Test_Suchfenster::Aufbau()
             QCOMPARE(qobject_cast<QPushButton*>(element)->text(), b.text);
     }
     QVERIFY(!qobject_cast<QPushButton*>(E("BitBtn_zurueck"))->icon().isNull());
-    QCOMPARE(E("Edit_such_Aussagenanfang")->accessibleName(), Stamm_Label);
-    QCOMPARE(E("Edit_such_Aussagenende")->accessibleName(), Ende_Label);
+    // A screen reader names each field by its label.
+    const std::pair<const char*, QString> felder[] = {{"Edit_such_Aussagenanfang", Stamm_Label},
+                                                      {"Edit_such_Aussagenende", Ende_Label}};
+    for (const auto& [feld, name] : felder)
+        QCOMPARE(QAccessible::queryAccessibleInterface(E(feld))->text(QAccessible::Name), name);
 
     QStringList reihenfolge;
     QWidget* element = E("Edit_such_Aussagenanfang");

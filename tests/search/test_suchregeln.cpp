@@ -108,7 +108,8 @@ void Test_Suchregeln::Suchlauf_data()
     const auto neu = Suchbeginn::Neu, weiter = Suchbeginn::Weiter;
     QTest::newRow("neu, Fund bei 1") << 12 << QList<int>{1, 7} << "" << neu << 7 << 1 << 1 << true << W::Freigeben;
     QTest::newRow("neu, einzige Aufgabe") << 1 << QList<int>{1} << "" << neu << 1 << 1 << 1 << true << W::Lassen;
-    QTest::newRow("neu, Fund bei der letzten") << 12 << QList<int>{12} << "" << neu << 3 << 1 << 12 << true << W::Lassen;
+    QTest::newRow("neu, Fund bei der letzten") << 12 << QList<int>{12} << "" << neu << 3 << 1 << 12 << true
+                                               << W::Lassen;
     QTest::newRow("neu, kein Fund") << 12 << QList<int>{} << "" << neu << 3 << 1 << 12 << false << W::Sperren;
     QTest::newRow("weiter ab 5 von 12") << 12 << QList<int>{3, 5} << "" << weiter << 5 << 6 << 12 << false
                                         << W::Sperren;
