@@ -1,13 +1,13 @@
 #include "editor/kleiner_dialog.h"
 
 #include "ui/fensterbau.h"
+#include "ui/knopfbilder.h"
 #include "ui/schriften.h"
 #include "ui/skalierung.h"
 #include "ui/umgebung.h"
 
 #include <QDialog>
 #include <QPushButton>
-#include <QStyle>
 
 int Kleinen_Dialog_einrichten(QDialog* dialog, Umgebung& umgebung, const QString& titel, const QSize& groesse,
                               bool fett)
@@ -27,7 +27,7 @@ QPushButton* Bildknopf(QDialog* dialog, const QString& name, Knopfart art, int s
     auto* knopf = Anlegen<QPushButton>(dialog, name);
     const bool ok = art == Knopfart::Ok;
     knopf->setText(ok ? QStringLiteral("OK") : QStringLiteral("Abbrechen"));
-    knopf->setIcon(dialog->style()->standardIcon(ok ? QStyle::SP_DialogOkButton : QStyle::SP_DialogCancelButton));
+    knopf->setIcon(ok ? Haken() : Kreuz());
     knopf->setDefault(ok);
     Platzieren(knopf, s, links, oben, 89, 30);
     return knopf;

@@ -2,6 +2,7 @@
 
 #include "app/programm.h"
 #include "ui/fensterbau.h"
+#include "ui/knopfbilder.h"
 #include "ui/schriften.h"
 #include "ui/skalierung.h"
 #include "ui/zeichen_1252_pruefung.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 TForm_Name::TForm_Name(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_programm(programm)
 {
@@ -33,7 +33,7 @@ TForm_Name::TForm_Name(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::M
 
     BitBtn_Ok = Anlegen<QPushButton>(this, QStringLiteral("BitBtn_Ok"));
     BitBtn_Ok->setText(QStringLiteral("OK"));
-    BitBtn_Ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn_Ok->setIcon(Haken());
     BitBtn_Ok->setDefault(true);
     Platzieren(BitBtn_Ok, s, 120, 82, 89, 33);
     connect(BitBtn_Ok, &QPushButton::clicked, this, &TForm_Name::BitBtn_OkClick);

@@ -3,6 +3,7 @@
 #include "app/programm.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
+#include "ui/knopfbilder.h"
 #include "ui/radiogruppe.h"
 #include "ui/schriften.h"
 #include "ui/skalierung.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 
 namespace {
 
@@ -122,7 +122,7 @@ void TForm_Dat_Dr_Einstellung::Steuerelemente_anlegen(int s)
                                 313, 60);
     BitBtn_Ok = Anlegen<QPushButton>(this, QStringLiteral("BitBtn_Ok"));
     BitBtn_Ok->setText(QStringLiteral("OK"));
-    BitBtn_Ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn_Ok->setIcon(Haken());
     BitBtn_Ok->setDefault(true);
     Hintergrund_setzen(BitBtn_Ok, QGuiApplication::palette().color(QPalette::Button));
     Textfarbe_setzen(BitBtn_Ok, Schwarz);
