@@ -6,13 +6,13 @@
 #include "search/suche.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
+#include "ui/knopfbilder.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
 
 TForm_suchen::TForm_suchen(Programm& programm)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -55,7 +55,7 @@ void TForm_suchen::Steuerelemente_anlegen(int s)
     But_suchen = knopf(QStringLiteral("But_suchen"), QStringLiteral("&suchen"), 14);
     But_weiter_suchen = knopf(QStringLiteral("But_weiter_suchen"), QStringLiteral("&weiter suchen"), 46);
     QPushButton* BitBtn_zurueck = knopf(QStringLiteral("BitBtn_zurueck"), QStringLiteral("&Abbruch"), 78);
-    BitBtn_zurueck->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BitBtn_zurueck->setIcon(Kreuz());
 
     connect(But_suchen, &QPushButton::clicked, this,
             [this] { Benutzeraktion(m_umgebung, this, [this] { Aufgabe_suchen(true); }); });
