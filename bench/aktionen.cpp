@@ -1,5 +1,5 @@
 // User actions timed inside the program: a whole round of a game, walking
-// through the editor, and the printout of a 40-task set to the recording
+// through the editor, a search over all tasks, and the printout of a 40-task set to the recording
 // surface and to a PDF file.
 
 #include "aufzeichnende_flaeche.h"
@@ -89,7 +89,16 @@ int main(int argc, char** argv)
                 }
                 naechste->click();
             });
+            editor.findChild<QAbstractButton*>(QStringLiteral("But_suchen"))->click();
             editor.findChild<QAbstractButton*>(QStringLiteral("BitBtn_zurueck"))->click();
+        };
+        // A search that walks all 40 tasks and finds none, each shown in the
+        // editor on the way, as the user sees it.
+        p.umgebung.Fensterschritte << [](QDialog& suchen) {
+            Tippen(suchen.findChild<QLineEdit*>(QStringLiteral("Edit_such_Aussagenende")), QStringLiteral("nirgends"));
+            auto* knopf = suchen.findChild<QAbstractButton*>(QStringLiteral("But_suchen"));
+            Messen("Suche über 40 Aufgaben (ohne Treffer)", 100, [&] { knopf->click(); });
+            suchen.findChild<QAbstractButton*>(QStringLiteral("BitBtn_zurueck"))->click();
         };
         p.Klicken(QStringLiteral("But_Datenbearbeitung"));
     }
