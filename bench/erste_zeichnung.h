@@ -8,7 +8,10 @@
 // Ends the program as soon as anything of the given window has been painted.
 class Nach_erster_Zeichnung : public QObject {
 public:
-    explicit Nach_erster_Zeichnung(QWidget* fenster) : m_fenster(fenster) { qApp->installEventFilter(this); }
+    explicit Nach_erster_Zeichnung(QWidget* fenster) : QObject(fenster), m_fenster(fenster)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override

@@ -1,7 +1,9 @@
 #include "app/start.h"
 
+#include "app/programm.h"
 #include "game/tform1.h"
 #include "ui/programmsymbol.h"
+#include "ui/qt_umgebung.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -10,18 +12,25 @@
 #include <QScreen>
 #include <QTranslator>
 
-void Anwendung_einrichten(QApplication& app, QTranslator& qt_deutsch)
+int Tessaro_ausfuehren(int argc, char** argv, const std::function<void(QWidget& hauptfenster)>& vor_dem_Zeigen)
 {
-    app.setApplicationName(QStringLiteral("Tessaro"));
-    app.setWindowIcon(QPixmap::fromImage(Programmsymbol(64)));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessaro"));
+    QApplication::setWindowIcon(QPixmap::fromImage(Programmsymbol(64)));
+    QTranslator qt_deutsch;
     if (qt_deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qt_deutsch);
-}
+        QApplication::installTranslator(&qt_deutsch);
 
-void Hauptfenster_zeigen(TForm1& hauptfenster)
-{
+    Qt_Umgebung umgebung;
+    Programm programm(umgebung);
+    programm.Fenster_erzeugen();
+    TForm1& hauptfenster = *programm.Form1;
+    if (vor_dem_Zeigen)
+        vor_dem_Zeigen(hauptfenster);
+    // Centred at its designed size first, as it shows when it is restored.
     hauptfenster.move(hauptfenster.screen()->availableGeometry().center() - hauptfenster.rect().center());
     hauptfenster.showMaximized();
     hauptfenster.activateWindow();
+    return app.exec();
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-class QApplication;
-class QTranslator;
-class TForm1;
+#include <functional>
 
-// The program's name and icon, and the system's dialogs in German.
-void Anwendung_einrichten(QApplication& app, QTranslator& qt_deutsch);
+class QWidget;
 
-// Centred at its designed size first, as it shows when it is restored, then
-// maximised and active.
-void Hauptfenster_zeigen(TForm1& hauptfenster);
+// The program's run: its name and icon, the system's dialogs in German, every
+// window created in its order, and the main window shown maximised. What is
+// given is done with the main window just before it is shown.
+int Tessaro_ausfuehren(int argc, char** argv, const std::function<void(QWidget& hauptfenster)>& vor_dem_Zeigen = {});
