@@ -3,7 +3,7 @@
 #include "app/programm.h"
 #include "data/dateizugriff.h"
 #include "data/standardfehler.h"
-#include "editor/kleiner_dialog.h"
+#include "ui/kleiner_dialog.h"
 #include "editor/passwort_pruefung.h"
 #include "ui/fensterbau.h"
 

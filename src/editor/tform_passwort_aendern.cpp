@@ -1,7 +1,7 @@
 #include "editor/tform_passwort_aendern.h"
 
 #include "app/programm.h"
-#include "editor/kleiner_dialog.h"
+#include "ui/kleiner_dialog.h"
 #include "editor/passwort_pruefung.h"
 #include "editor/passwortsatz.h"
 #include "ui/fensterbau.h"

@@ -221,22 +221,16 @@ void TForm_Speich::Menue_anlegen()
     auto* leiste = Anlegen<QMenuBar>(this, QStringLiteral("MainMenu1"));
     QMenu* datei = leiste->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("Datei1"));
-    auto eintrag = [this](QWidget* menue, const QString& name, const QString& text) {
-        auto* aktion = new QAction(text, this);
-        aktion->setObjectName(name);
-        menue->addAction(aktion);
-        return aktion;
-    };
-    QAction* neu = eintrag(datei, QStringLiteral("neueDatensatzDateianlegen1"),
+    QAction* neu = Menueeintrag(datei, QStringLiteral("neueDatensatzDateianlegen1"),
                            QStringLiteral("&neue Datensatz-Datei anlegen"));
-    QAction* oeffnen = eintrag(datei, QStringLiteral("Dateiffnen1"), QStringLiteral("Datensatz-Datei ö&ffnen"));
-    QAction* speichern = eintrag(datei, QStringLiteral("speichern1"), QStringLiteral("Datensatz-Datei &speichern"));
+    QAction* oeffnen = Menueeintrag(datei, QStringLiteral("Dateiffnen1"), QStringLiteral("Datensatz-Datei ö&ffnen"));
+    QAction* speichern = Menueeintrag(datei, QStringLiteral("speichern1"), QStringLiteral("Datensatz-Datei &speichern"));
     datei->addSeparator();
-    QAction* drucken = eintrag(datei, QStringLiteral("denangezeigtenDatensatzdrucken1"),
+    QAction* drucken = Menueeintrag(datei, QStringLiteral("denangezeigtenDatensatzdrucken1"),
                                QStringLiteral("den angezeigten Datensatz &drucken"));
     datei->addSeparator();
-    QAction* beenden = eintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
-    QAction* passwort = eintrag(leiste, QStringLiteral("Pawortndern1"), QStringLiteral("&Paßwort ändern"));
+    QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
+    QAction* passwort = Menueeintrag(leiste, QStringLiteral("Pawortndern1"), QStringLiteral("&Paßwort ändern"));
 
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);

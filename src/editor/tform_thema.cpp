@@ -1,7 +1,7 @@
 #include "editor/tform_thema.h"
 
 #include "app/programm.h"
-#include "editor/kleiner_dialog.h"
+#include "ui/kleiner_dialog.h"
 #include "ui/fensterbau.h"
 #include "ui/zeichen_1252_pruefung.h"
 

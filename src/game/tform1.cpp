@@ -224,12 +224,6 @@ void TForm1::Steuerelemente_anlegen()
 void TForm1::Menue_anlegen()
 {
     QMenuBar* leiste = menuBar();
-    auto eintrag = [this](QWidget* menue, const QString& name, const QString& text) {
-        auto* aktion = new QAction(text, this);
-        aktion->setObjectName(name);
-        menue->addAction(aktion);
-        return aktion;
-    };
     auto untermenue = [](QWidget* eltern, QMenu* menue, const QString& name) {
         menue->setObjectName(name);
         eltern->addAction(menue->menuAction());
@@ -237,28 +231,28 @@ void TForm1::Menue_anlegen()
     };
 
     QMenu* datei = untermenue(leiste, new QMenu(QStringLiteral("&Datei"), this), QStringLiteral("Datei1"));
-    DatensatzDateiffnen1 = eintrag(datei, QStringLiteral("DatensatzDateiffnen1"), QStringLiteral("Datensatz-Datei ö&ffnen"));
+    DatensatzDateiffnen1 = Menueeintrag(datei, QStringLiteral("DatensatzDateiffnen1"), QStringLiteral("Datensatz-Datei ö&ffnen"));
     datei->addSeparator();
-    QAction* namen = eintrag(datei, QStringLiteral("Namenndern1"), QStringLiteral("&Namen ändern"));
+    QAction* namen = Menueeintrag(datei, QStringLiteral("Namenndern1"), QStringLiteral("&Namen ändern"));
     datei->addSeparator();
-    QAction* beenden = eintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
+    QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
 
-    LetztesEinzelErgebnis1 = eintrag(leiste, QStringLiteral("LetztesEinzelErgebnis1"),
+    LetztesEinzelErgebnis1 = Menueeintrag(leiste, QStringLiteral("LetztesEinzelErgebnis1"),
                                      QStringLiteral("   &Einzel-Ergebnisse sehen/ drucken"));
-    QAction* gesamt = eintrag(leiste, QStringLiteral("Gesamtergebnissesehendrucken1"),
+    QAction* gesamt = Menueeintrag(leiste, QStringLiteral("Gesamtergebnissesehendrucken1"),
                               QStringLiteral("   &Gesamt-Ergebnisse sehen/ drucken"));
 
     QMenu* einstellungen =
         untermenue(leiste, new QMenu(QStringLiteral("Ein&stellungen"), this), QStringLiteral("Einstellungen1"));
-    rotBalken = eintrag(einstellungen, QStringLiteral("rotBalken"), QStringLiteral("roten Balken zur Punkteanzeige aus"));
+    rotBalken = Menueeintrag(einstellungen, QStringLiteral("rotBalken"), QStringLiteral("roten Balken zur Punkteanzeige aus"));
     QMenu* farbe = untermenue(einstellungen, new QMenu(QStringLiteral("Hintergrundfarbe einstellen"), this),
                               QStringLiteral("Hintergrundfarbeeinstellen1"));
-    QAction* standard = eintrag(farbe, QStringLiteral("Voreinstellungdefault1"), QStringLiteral("Voreinstellung (default)"));
-    QAction* waehlen = eintrag(farbe, QStringLiteral("Hintergrundfarbewhlen1"), QStringLiteral("Hintergrundfarbe wählen"));
+    QAction* standard = Menueeintrag(farbe, QStringLiteral("Voreinstellungdefault1"), QStringLiteral("Voreinstellung (default)"));
+    QAction* waehlen = Menueeintrag(farbe, QStringLiteral("Hintergrundfarbewhlen1"), QStringLiteral("Hintergrundfarbe wählen"));
 
     QMenu* info = untermenue(leiste, new QMenu(QStringLiteral("   &Info"), this), QStringLiteral("Info1"));
-    QAction* ueber = eintrag(info, QStringLiteral("Info2"), QStringLiteral("&Info"));
-    QAction* hilfe = eintrag(leiste, QStringLiteral("Hilfe1"), QStringLiteral("Hilfe"));
+    QAction* ueber = Menueeintrag(info, QStringLiteral("Info2"), QStringLiteral("&Info"));
+    QAction* hilfe = Menueeintrag(leiste, QStringLiteral("Hilfe1"), QStringLiteral("Hilfe"));
 
     connect(DatensatzDateiffnen1, &QAction::triggered, this, [this] { Aktion([this] { DatensatzDateiffnen1Click(); }); });
     connect(namen, &QAction::triggered, this, [this] { Aktion([this] { Namen_erfragen(); }); });

@@ -2,9 +2,8 @@
 
 #include "app/programm.h"
 #include "ui/fensterbau.h"
+#include "ui/kleiner_dialog.h"
 #include "ui/knopfbilder.h"
-#include "ui/schriften.h"
-#include "ui/skalierung.h"
 #include "ui/zeichen_1252_pruefung.h"
 
 #include <QKeyEvent>
@@ -15,11 +14,8 @@
 TForm_Name::TForm_Name(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_programm(programm)
 {
     setObjectName(QStringLiteral("Form_Name"));
-    const int w = programm.umgebung.Bildschirmbreite();
-    const int s = Skalierungsfaktor(w, programm.umgebung.Pixel_pro_Zoll());
-    Titel_setzen(this, QStringLiteral("   Namen eingeben"));
-    setFixedSize(Skaliert(330, s), Skaliert(130, s));
-    setFont(Fensterschrift(Schriftgroesse(w)));
+    const int s = Kleinen_Dialog_einrichten(this, programm.umgebung, QStringLiteral("   Namen eingeben"),
+                                            QSize(330, 130), false);
 
     Label_Namen = Anlegen<QLabel>(this, QStringLiteral("Label_Namen"));
     Label_Namen->setText(QStringLiteral("Gib bitte Deinen Namen ein: (max. 20 Zeichen)"));

@@ -76,10 +76,3 @@ void Rasterschrift_setzen(QTableWidget* grid, const QFont& schrift)
     grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
     grid->setFont(schrift);
 }
-
-QAction* Menueeintrag(QMenu* menue, const QString& name, const QString& text)
-{
-    QAction* aktion = menue->addAction(text);
-    aktion->setObjectName(name);
-    return aktion;
-}

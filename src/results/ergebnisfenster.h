@@ -19,8 +19,6 @@ QTableWidget* Ergebnisfenster_einrichten(QDialog* fenster, Umgebung& umgebung, i
 // The grid's font; the rows follow its height.
 void Rasterschrift_setzen(QTableWidget* grid, const QFont& schrift);
 
-QAction* Menueeintrag(QMenu* menue, const QString& name, const QString& text);
-
 // The texts the grid shows.
 template <std::size_t Spalten>
 Raster<Spalten> Raster_lesen(const QTableWidget* grid)

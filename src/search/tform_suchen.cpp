@@ -1,7 +1,7 @@
 #include "search/tform_suchen.h"
 
 #include "app/programm.h"
-#include "editor/kleiner_dialog.h"
+#include "ui/kleiner_dialog.h"
 #include "editor/tform_speich.h"
 #include "search/suche.h"
 #include "ui/benutzeraktion.h"

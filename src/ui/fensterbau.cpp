@@ -2,9 +2,18 @@
 
 #include "ui/skalierung.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+
+QAction* Menueeintrag(QWidget* menue, const QString& name, const QString& text)
+{
+    auto* aktion = new QAction(text, menue);
+    aktion->setObjectName(name);
+    menue->addAction(aktion);
+    return aktion;
+}
 
 void Platzieren(QWidget* element, int s, int links, int oben, int breite, int hoehe)
 {

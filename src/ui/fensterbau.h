@@ -6,6 +6,7 @@
 #include <QString>
 #include <type_traits>
 
+class QAction;
 class QWidget;
 
 // Creates a control with its object name, which is also how tests find it.
@@ -20,6 +21,9 @@ Steuerelement* Anlegen(QWidget* eltern, const QString& name)
         element->setTextFormat(Qt::PlainText);
     return element;
 }
+
+// A menu entry with its object name, in a menu or on the menu bar.
+QAction* Menueeintrag(QWidget* menue, const QString& name, const QString& text);
 
 // Places a control at its designed geometry scaled by s percent.
 void Platzieren(QWidget* element, int s, int links, int oben, int breite, int hoehe);

@@ -1,4 +1,4 @@
-#include "editor/kleiner_dialog.h"
+#include "ui/kleiner_dialog.h"
 
 #include "ui/fensterbau.h"
 #include "ui/knopfbilder.h"
