@@ -63,18 +63,20 @@ TForm_Speich::TForm_Speich(Programm& programm)
     : m_programm(programm), m_umgebung(programm.umgebung), m_daten(programm.daten), m_zustand(programm.daten.Editor)
 {
     setObjectName(QStringLiteral("Form_Speich"));
-    const int w = m_umgebung.Bildschirmbreite();
-    const int s = Skalierungsfaktor(w, m_umgebung.Pixel_pro_Zoll());
-    Normalgroesse_setzen(this, QSize(Skaliert(808, s), Skaliert(604, s)));
+    // The designed client area, 800 x 550, under a menu bar of 20.
+    const Fensterskalierung skalierung = Skalierung_waehlen(m_umgebung, this, QSize(800, 570), true);
+    const int s = skalierung.s;
+    Normalgroesse_setzen(this, QSize(Skaliert(808, s), Skaliert(604, s)), m_umgebung.Bildschirm());
     setWindowState(Qt::WindowMaximized);
 
     // The window's font comes first here, so that each label can take the
     // width of its text as it is created.
-    setFont(Schrift(Schrifthoehe_Editor(w), true));
+    setFont(Schrift(Schrifthoehe_Editor(skalierung.Schriftbreite), true));
     m_client = Anlegen<QWidget>(this, QStringLiteral("Clientbereich"));
     m_client->installEventFilter(this);
     Steuerelemente_anlegen(s);
     Menue_anlegen();
+    Menueschrift_setzen(findChild<QMenuBar*>(), Fensterschrift(Schriftgroesse(skalierung.Schriftbreite)));
 
     Flaeche_faerben(m_client, Fensterfarbe);
     m_zustand.Ansichtsmodus = true;
@@ -357,11 +359,10 @@ void TForm_Speich::Aufgabe_anzeigen(int t)
 
 void TForm_Speich::Felder_fuellen(const Aufgabentexte& texte)
 {
-    Edit_Aussagenanfang->setText(texte.Aussagenanfang);
-    for (int k = 0; k < 4; ++k) {
-        Edit_Aussagenende[k]->setText(texte.Aussagenenden[k]);
+    for (int k = 0; k <= 4; ++k)
+        Textfeld_fuellen(k, k == 0 ? texte.Aussagenanfang : texte.Aussagenenden[k - 1]);
+    for (int k = 0; k < 4; ++k)
         CheckBox[k]->setChecked(texte.Wahr[k]);
-    }
 }
 
 Aufgabentexte TForm_Speich::Felder() const

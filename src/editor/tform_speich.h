@@ -55,6 +55,7 @@ private:
     // The counters beside the fields, and the fields' handlers.
     void Eingabe_einrichten(int s);
     void Textfeld_geaendert(int k);
+    void Textfeld_fuellen(int k, const QString& text);
     // A key-down in field k; true when the key is used up here.
     bool Textfeld_Taste(int k, const QKeyEvent& taste);
 

@@ -58,7 +58,9 @@ TForm1::TForm1(Programm& programm)
       m_umgebung(programm.umgebung),
       m_daten(programm.daten),
       m_stand(programm.daten.Stand),
-      m_s(Skalierungsfaktor(m_umgebung.Bildschirmbreite(), m_umgebung.Pixel_pro_Zoll()))
+      m_bildschirm(m_umgebung.Bildschirm()),
+      m_skalierung(Nach_Bildschirmbreite(m_bildschirm)),
+      m_s(m_skalierung.s)
 {
     setObjectName(QStringLiteral("Form1"));
     m_client = Anlegen<QWidget>(this, QStringLiteral("Clientbereich"));
@@ -66,11 +68,12 @@ TForm1::TForm1(Programm& programm)
     m_client->installEventFilter(this);
     Steuerelemente_anlegen();
     Menue_anlegen();
-    Normalgroesse_setzen(this, QSize(Skaliert(798, m_s), Skaliert(566, m_s)));
+    Normalgroesse_setzen(this, QSize(Skaliert(798, m_s), Skaliert(566, m_s)), m_bildschirm);
 
     // The creation step proper.
-    const QFont schrift = Fensterschrift(Schriftgroesse(m_umgebung.Bildschirmbreite()));
+    const QFont schrift = Fensterschrift(Schriftgroesse(m_skalierung.Schriftbreite));
     setFont(schrift);
+    Menueschrift_setzen(menuBar(), schrift);
 
     m_stand.Wahl_ausgewertet = true;
     m_stand.Punkte = 0;
@@ -269,7 +272,7 @@ void TForm1::Menue_anlegen()
 
 void TForm1::Hintergrundbild_laden()
 {
-    const QString datei = Hintergrundbild_Datei(m_umgebung.Bildschirmbreite());
+    const QString datei = Hintergrundbild_Datei(m_bildschirm.Breite);
     if (datei.isEmpty())
         return;
     // Without its picture the window still works: the error is shown and start-up goes on.

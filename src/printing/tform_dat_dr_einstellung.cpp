@@ -37,10 +37,11 @@ TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(Programm& programm)
       m_daten(programm.daten)
 {
     setObjectName(QStringLiteral("Form_Dat_Dr_Einstellung"));
-    const int w = m_umgebung.Bildschirmbreite();
-    const int s = Skalierungsfaktor(w, m_umgebung.Pixel_pro_Zoll());
+    // The controls reach down to 544; below them a margin as at their sides.
+    const Fensterskalierung skalierung = Skalierung_waehlen(m_umgebung, this, QSize(800, 560), true);
+    const int s = skalierung.s;
     Titel_setzen(this, QStringLiteral("   Einstellungen zum Drucken von Datensätzen"));
-    Normalgroesse_setzen(this, QSize(Skaliert(800, s), Skaliert(600, s)));
+    Normalgroesse_setzen(this, QSize(Skaliert(800, s), Skaliert(600, s)), m_umgebung.Bildschirm());
     setWindowState(Qt::WindowMaximized);
     // White captions on green; the choices' marks keep their dark colour.
     QPalette farben = palette();
@@ -50,7 +51,7 @@ TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(Programm& programm)
     setPalette(farben);
     setAutoFillBackground(true);
     QFont schrift = Schrift(Skaliert(13, s), false);
-    schrift.setPointSize(Schriftgroesse(w));
+    schrift.setPointSize(Schriftgroesse(skalierung.Schriftbreite));
     setFont(schrift);
 
     Steuerelemente_anlegen(s);

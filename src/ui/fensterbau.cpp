@@ -1,10 +1,12 @@
 #include "ui/fensterbau.h"
 
 #include "ui/skalierung.h"
+#include "ui/umgebung.h"
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QScreen>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 
 QAction* Menueeintrag(QWidget* menue, const QString& name, const QString& text)
@@ -37,15 +39,42 @@ void Titel_setzen(QWidget* fenster, const QString& titel)
     fenster->setWindowTitle(woertlich.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
-void Normalgroesse_setzen(QWidget* fenster, const QSize& groesse)
+QMargins Rahmen_geschaetzt(const QWidget* fenster, bool maximiert)
 {
-    const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
-    // The frame is known only once the window is shown; a title bar and thin
-    // borders are what window managers draw.
-    const int rand = 4;
     const int titelleiste = fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenster);
-    fenster->resize(Groesse_im_Bereich(groesse, bildschirm->availableGeometry().size(),
-                                       QMargins(rand, rand + titelleiste, rand, rand)));
+    const int rand = maximiert ? 0 : 4;
+    return QMargins(rand, rand + titelleiste, rand, rand);
+}
+
+Fensterskalierung Skalierung_waehlen(Umgebung& umgebung, const QWidget* fenster, const QSize& entwurf,
+                                     bool maximiert)
+{
+    return Fenster_einpassen(umgebung.Bildschirm(), entwurf, Rahmen_geschaetzt(fenster, maximiert));
+}
+
+void Normalgroesse_setzen(QWidget* fenster, const QSize& groesse, const Bildschirmmasse& bildschirm)
+{
+    fenster->resize(
+        Groesse_im_Bereich(groesse, Logischer_Arbeitsbereich(bildschirm), Rahmen_geschaetzt(fenster, false)));
+}
+
+namespace {
+
+void Untermenues_schrift_setzen(const QWidget* menue, const QFont& schrift)
+{
+    for (const QAction* eintrag : menue->actions())
+        if (QMenu* untermenue = eintrag->menu()) {
+            untermenue->setFont(schrift);
+            Untermenues_schrift_setzen(untermenue, schrift);
+        }
+}
+
+} // namespace
+
+void Menueschrift_setzen(QMenuBar* leiste, const QFont& schrift)
+{
+    leiste->setFont(schrift);
+    Untermenues_schrift_setzen(leiste, schrift);
 }
 
 void Hintergrund_setzen(QWidget* element, const QColor& farbe)

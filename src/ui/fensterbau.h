@@ -6,8 +6,12 @@
 #include <QString>
 #include <type_traits>
 
+#include "ui/skalierung.h"
+
 class QAction;
+class QMenuBar;
 class QWidget;
+class Umgebung;
 
 // Creates a control with its object name, which is also how tests find it.
 // Labels show their text exactly as it stands: task texts, topics and names
@@ -35,9 +39,22 @@ QLabel* Panel_anlegen(QWidget* eltern, const QString& name, QFrame::Shadow schat
 // in a topic or file name for its mark of unsaved changes and drop it.
 void Titel_setzen(QWidget* fenster, const QString& titel);
 
+// The frame a window manager draws around a window, estimated before the
+// window is shown: a title bar, and thin borders unless it is maximised.
+QMargins Rahmen_geschaetzt(const QWidget* fenster, bool maximiert);
+
+// How a window of the designed size (menu bar included, frame not) is scaled
+// for the screen the seam reports, so that it fits that screen's work area.
+Fensterskalierung Skalierung_waehlen(Umgebung& umgebung, const QWidget* fenster, const QSize& entwurf,
+                                     bool maximiert);
+
 // The size a window takes when it is restored from maximised: the designed
-// size, but never larger than the screen's free area can hold with the frame.
-void Normalgroesse_setzen(QWidget* fenster, const QSize& groesse);
+// size, but never larger than the screen's work area can hold with the frame.
+void Normalgroesse_setzen(QWidget* fenster, const QSize& groesse, const Bildschirmmasse& bildschirm);
+
+// Menus are windows of their own and do not take their window's font: the
+// bar and every menu in it are given the font here.
+void Menueschrift_setzen(QMenuBar* leiste, const QFont& schrift);
 
 void Hintergrund_setzen(QWidget* element, const QColor& farbe);
 QColor Hintergrund(const QWidget* element);

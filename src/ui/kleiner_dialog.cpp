@@ -12,11 +12,11 @@
 int Kleinen_Dialog_einrichten(QDialog* dialog, Umgebung& umgebung, const QString& titel, const QSize& groesse,
                               bool fett)
 {
-    const int w = umgebung.Bildschirmbreite();
-    const int s = Skalierungsfaktor(w, umgebung.Pixel_pro_Zoll());
+    const Fensterskalierung skalierung = Skalierung_waehlen(umgebung, dialog, groesse, false);
+    const int s = skalierung.s;
     Titel_setzen(dialog, titel);
     dialog->setFixedSize(Skaliert(groesse.width(), s), Skaliert(groesse.height(), s));
-    QFont schrift = Fensterschrift(Schriftgroesse(w));
+    QFont schrift = Fensterschrift(Schriftgroesse(skalierung.Schriftbreite));
     schrift.setBold(fett);
     dialog->setFont(schrift);
     return s;

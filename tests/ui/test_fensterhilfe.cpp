@@ -490,7 +490,8 @@ void Test_Fensterhilfe::Wiederhergestellt_passt_auf_den_Bildschirm()
 {
     QFETCH(int, breite);
     Laufendes_Programm p(breite);
-    const QSize frei = QGuiApplication::primaryScreen()->availableGeometry().size();
+    // The work area of the screen the windows were told of.
+    const QSize frei = Logischer_Arbeitsbereich(p.umgebung.Masse);
     // The test shows the main window restored; the results windows are maximised
     // and keep their restored size until they are shown.
     QVERIFY(frei.boundedTo(p.Hauptfenster().frameGeometry().size()) == p.Hauptfenster().frameGeometry().size());
