@@ -75,6 +75,10 @@ TForm_Speich::TForm_Speich(Programm& programm)
     m_client = Anlegen<QWidget>(this, QStringLiteral("Clientbereich"));
     m_client->installEventFilter(this);
     Steuerelemente_anlegen(s);
+    // On a screen wider than the window is designed for, the controls keep to
+    // the middle; the bars stay docked across the whole width.
+    Einruecken({m_client, Panel_Leiste_oben, Panel_Leiste_unten}, {Panel_Leiste_oben, Panel_Leiste_unten},
+               skalierung.Einzug);
     Menue_anlegen();
     Menueschrift_setzen(findChild<QMenuBar*>(), Fensterschrift(Schriftgroesse(skalierung.Schriftbreite)));
 
@@ -150,9 +154,10 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
     anfang->setBuddy(Edit_Aussagenanfang); // the field's name for a screen reader
     Edit_Aussagenanfang->setMaxLength(200); // only the first 100 characters are stored
     Feldfarben(Edit_Aussagenanfang, Gelb, Kastanienbraun);
-    // And this one stays inside the window's right edge.
+    // And this one keeps a margin to the window's right edge, part of which
+    // the window manager's border may take.
     QLabel* wahr_o_f = label(QStringLiteral("Label_wahr_o_f"), QStringLiteral("wahr oder falsch"), 672, 194);
-    wahr_o_f->move(std::min(wahr_o_f->x(), Skaliert(800, s) - wahr_o_f->width()), wahr_o_f->y());
+    wahr_o_f->move(std::min(wahr_o_f->x(), Skaliert(792, s) - wahr_o_f->width()), wahr_o_f->y());
     for (int k = 1; k <= 4; ++k) {
         const int zeile = 72 * (k - 1);
         QLabel* beschriftung = label(QStringLiteral("Label_Aussagenende_%1").arg(k),

@@ -55,6 +55,7 @@ TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(Programm& programm)
     setFont(schrift);
 
     Steuerelemente_anlegen(s);
+    Einruecken({this}, {}, skalierung.Einzug);
 
     // These carry fonts of their own and take the window's size.
     for (QWidget* element : std::initializer_list<QWidget*>{Edit_von, Edit_bis, BitBtn_Ok, Edit_zus_Zeile}) {

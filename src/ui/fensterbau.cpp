@@ -22,6 +22,14 @@ void Platzieren(QWidget* element, int s, int links, int oben, int breite, int ho
     element->setGeometry(Skaliert(links, s), Skaliert(oben, s), Skaliert(breite, s), Skaliert(hoehe, s));
 }
 
+void Einruecken(const QList<QWidget*>& bereiche, const QList<QWidget*>& feststehend, int einzug)
+{
+    for (QWidget* bereich : bereiche)
+        for (QWidget* element : bereich->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!feststehend.contains(element) && !element->isWindow())
+                element->move(element->x() + einzug, element->y());
+}
+
 QLabel* Panel_anlegen(QWidget* eltern, const QString& name, QFrame::Shadow schatten)
 {
     auto* panel = Anlegen<QLabel>(eltern, name);

@@ -32,6 +32,10 @@ QAction* Menueeintrag(QWidget* menue, const QString& name, const QString& text);
 // Places a control at its designed geometry scaled by s percent.
 void Platzieren(QWidget* element, int s, int links, int oben, int breite, int hoehe);
 
+// Moves the children of each of `bereiche` to the right, but for those in
+// `feststehend`.
+void Einruecken(const QList<QWidget*>& bereiche, const QList<QWidget*>& feststehend, int einzug);
+
 // A panel: a framed area with a centred caption that can hold other controls.
 QLabel* Panel_anlegen(QWidget* eltern, const QString& name, QFrame::Shadow schatten = QFrame::Raised);
 

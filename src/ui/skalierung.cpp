@@ -34,15 +34,21 @@ Fensterskalierung Fenster_einpassen(const Bildschirmmasse& bildschirm, const QSi
     const auto passt = [&](int s) {
         return Skaliert(entwurf.width(), s) <= frei.width() && Skaliert(entwurf.height(), s) <= frei.height();
     };
-    if (entwurf.isEmpty() || passt(nach_breite.s))
+    if (entwurf.isEmpty())
         return nach_breite;
+    const auto eingezogen = [&](Fensterskalierung skalierung) {
+        skalierung.Einzug = std::max(0, (frei.width() - Skaliert(entwurf.width(), skalierung.s)) / 2);
+        return skalierung;
+    };
+    if (passt(nach_breite.s))
+        return eingezogen(nach_breite);
     int s = std::min(nach_breite.s - 1, int(std::min(frei.width() * 100.0 / entwurf.width(),
                                                       frei.height() * 100.0 / entwurf.height())));
     while (s > 1 && !passt(s))
         --s;
     s = std::max(s, 1);
     // At 96 pixels per inch a screen w pixels wide gives s = w / 8.
-    return {s, std::min(nach_breite.Schriftbreite, 8 * s)};
+    return eingezogen({s, std::min(nach_breite.Schriftbreite, 8 * s)});
 }
 
 namespace {

@@ -20,6 +20,9 @@ struct Bildschirmmasse {
 struct Fensterskalierung {
     int s = 100;
     int Schriftbreite = 800;
+    // How far the designed layout stands from the left edge of a maximised
+    // window, so that on a screen wider than the layout it keeps to the middle.
+    int Einzug = 0;
 };
 
 // The scale factor in percent for screen width w and pixels per inch p.
