@@ -64,7 +64,8 @@ TForm_Speich::TForm_Speich(Programm& programm)
 {
     setObjectName(QStringLiteral("Form_Speich"));
     // The designed client area, 800 x 550, under a menu bar of 20.
-    const Fensterskalierung skalierung = Skalierung_waehlen(m_umgebung, this, QSize(800, 570), true);
+    m_skalierung = Skalierung_waehlen(m_umgebung, this, QSize(800, 570), true);
+    const Fensterskalierung& skalierung = m_skalierung;
     const int s = skalierung.s;
     Normalgroesse_setzen(this, QSize(Skaliert(808, s), Skaliert(604, s)), m_umgebung.Bildschirm());
     setWindowState(Qt::WindowMaximized);

@@ -33,6 +33,10 @@ public:
     // The top edge of the task-number selector, in screen coordinates.
     int Oberkante_der_Auswahl() const;
 
+    // How the editor is scaled to the screen; the search window, which lies
+    // over it, is scaled alike.
+    const Fensterskalierung& Skalierung() const { return m_skalierung; }
+
     // The close box, "&zurück" and "&beenden" all come here: the close check.
     void reject() override;
 
@@ -89,6 +93,7 @@ private:
     Editorzustand& m_zustand;
     Umgebung::Dateidialog SaveDialog1{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, {}};
 
+    Fensterskalierung m_skalierung;
     QWidget* m_client;
     QLabel* Panel_Leiste_oben;
     QToolButton* Speed_erste_Aufgabe;

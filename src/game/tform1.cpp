@@ -359,17 +359,19 @@ void TForm1::Zeilen_anordnen()
         vorige = panel->y();
     }
 
-    // Taken in window coordinates, although the labels sit in the side columns.
-    const int label_oben = Runden(Panel_Frage->y() + (zeilenhoehe - Label_Wahl->height()) / 2.0);
-    Label_Wahl->move(Label_Wahl->x(), label_oben);
-    Label_Kontrolle->move(Label_Kontrolle->x(), label_oben);
-
     for (int k = 0; k < 4; ++k) {
         const QLabel* zeile = Panel_Antwort[k];
         for (QCheckBox* box : {Check_Kontrolle[k], Check_Wahl[k]})
             box->move(box->x(), Runden(zeile->y() + (zeile->height() - box->height()) / 2.0) - oben);
         Label_Balken[k]->setGeometry(0, zeile->y() - oben, Panel_links->width() - 1, zeile->height());
     }
+
+    // Taken in window coordinates, although the labels sit in the side
+    // columns: so they stand between the question and the first box. Where
+    // the rows stand close, as on a wide screen, a label ends above that box.
+    const int label_oben = Runden(Panel_Frage->y() + (zeilenhoehe - Label_Wahl->height()) / 2.0);
+    for (QLabel* label : {Label_Wahl, Label_Kontrolle})
+        label->move(label->x(), std::max(0, std::min(label_oben, Check_Wahl[0]->y() - label->height())));
 
     for (QLabel* panel : {Panel_Frage, Panel_Antwort[0], Panel_Antwort[1], Panel_Antwort[2], Panel_Antwort[3]})
         panel->setGeometry(Panel_links->width(), panel->y(), Image1->width(), panel->height());

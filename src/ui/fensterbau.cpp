@@ -3,11 +3,16 @@
 #include "ui/skalierung.h"
 #include "ui/umgebung.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 
 QAction* Menueeintrag(QWidget* menue, const QString& name, const QString& text)
 {
@@ -19,7 +24,11 @@ QAction* Menueeintrag(QWidget* menue, const QString& name, const QString& text)
 
 void Platzieren(QWidget* element, int s, int links, int oben, int breite, int hoehe)
 {
-    element->setGeometry(Skaliert(links, s), Skaliert(oben, s), Skaliert(breite, s), Skaliert(hoehe, s));
+    // The edges are scaled, not the sizes: controls that touch in the design
+    // still touch, and none overlaps its neighbour by a rounded pixel.
+    const int x = Skaliert(links, s);
+    const int y = Skaliert(oben, s);
+    element->setGeometry(x, y, Skaliert(links + breite, s) - x, Skaliert(oben + hoehe, s) - y);
 }
 
 void Einruecken(const QList<QWidget*>& bereiche, const QList<QWidget*>& feststehend, int einzug)
@@ -28,6 +37,47 @@ void Einruecken(const QList<QWidget*>& bereiche, const QList<QWidget*>& feststeh
         for (QWidget* element : bereich->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!feststehend.contains(element) && !element->isWindow())
                 element->move(element->x() + einzug, element->y());
+}
+
+void Knopfbild_setzen(QAbstractButton* knopf, const QIcon& bild, int s)
+{
+    knopf->setIcon(bild);
+    knopf->setIconSize(QSize(Skaliert(16, s), Skaliert(16, s)));
+}
+
+namespace {
+
+class Skalierte_Marken : public QProxyStyle {
+public:
+    Skalierte_Marken(int s) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_s(s) {}
+
+    int pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int wert = QProxyStyle::pixelMetric(metrik, option, widget);
+        switch (metrik) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return Skaliert(wert, m_s);
+        default:
+            return wert;
+        }
+    }
+
+private:
+    int m_s;
+};
+
+} // namespace
+
+QStyle* Skalierter_Stil(QObject* eigentuemer, int s)
+{
+    auto* stil = new Skalierte_Marken(s);
+    stil->setParent(eigentuemer);
+    return stil;
 }
 
 QLabel* Panel_anlegen(QWidget* eltern, const QString& name, QFrame::Shadow schatten)

@@ -8,7 +8,10 @@
 
 #include "ui/skalierung.h"
 
+class QAbstractButton;
 class QAction;
+class QIcon;
+class QStyle;
 class QMenuBar;
 class QWidget;
 class Umgebung;
@@ -35,6 +38,14 @@ void Platzieren(QWidget* element, int s, int links, int oben, int breite, int ho
 // Moves the children of each of `bereiche` to the right, but for those in
 // `feststehend`.
 void Einruecken(const QList<QWidget*>& bereiche, const QList<QWidget*>& feststehend, int einzug);
+
+// A button's glyph, as large as the designed 16 pixels scaled by s percent.
+void Knopfbild_setzen(QAbstractButton* knopf, const QIcon& bild, int s);
+
+// The toolkit's style with the marks of radio buttons and tick boxes grown
+// by s percent, as the tick boxes the program draws itself are; the style
+// belongs to `eigentuemer`.
+QStyle* Skalierter_Stil(QObject* eigentuemer, int s);
 
 // A panel: a framed area with a centred caption that can hold other controls.
 QLabel* Panel_anlegen(QWidget* eltern, const QString& name, QFrame::Shadow schatten = QFrame::Raised);

@@ -155,7 +155,9 @@ void Test_Fensterhilfe::Hauptfenster_skaliert_data()
 
     // Designed: Aufgaben&bearbeitung 632, 5, 137 x 28; Stopp 655, 10, 115 x 36;
     // the name dialog 330 x 130. At 640 pixels s is 75, at 1600 it is 200.
-    QTest::newRow("640") << 640 << QRect(474, 4, 103, 21) << QRect(491, 8, 86, 27) << QSize(248, 98) << 7;
+    // The edges are scaled: Stopp's right edge 770 x 0.75 = 577.5 rounds to
+    // the even 578, its bottom 46 x 0.75 = 34.5 to 34.
+    QTest::newRow("640") << 640 << QRect(474, 4, 103, 21) << QRect(491, 8, 87, 26) << QSize(248, 98) << 7;
     QTest::newRow("1600") << 1600 << QRect(1264, 10, 274, 56) << QRect(1310, 20, 230, 72) << QSize(660, 260) << 16;
 }
 
