@@ -63,8 +63,8 @@ TForm_Speich::TForm_Speich(Programm& programm)
     : m_programm(programm), m_umgebung(programm.umgebung), m_daten(programm.daten), m_zustand(programm.daten.Editor)
 {
     setObjectName(QStringLiteral("Form_Speich"));
-    // The designed client area, 800 x 550, under a menu bar of 20.
-    m_skalierung = Skalierung_waehlen(m_umgebung, this, QSize(800, 570), true);
+    // The designed client area, 800 x 550, under a menu bar in the window's font.
+    m_skalierung = Skalierung_waehlen(m_umgebung, this, QSize(800, 576), true);
     const Fensterskalierung& skalierung = m_skalierung;
     const int s = skalierung.s;
     Normalgroesse_setzen(this, QSize(Skaliert(808, s), Skaliert(604, s)), m_umgebung.Bildschirm());
@@ -81,7 +81,7 @@ TForm_Speich::TForm_Speich(Programm& programm)
     Einruecken({m_client, Panel_Leiste_oben, Panel_Leiste_unten}, {Panel_Leiste_oben, Panel_Leiste_unten},
                skalierung.Einzug);
     Menue_anlegen();
-    Menueschrift_setzen(findChild<QMenuBar*>(), Fensterschrift(Schriftgroesse(skalierung.Schriftbreite)));
+    Menueschrift_setzen(findChild<QMenuBar*>(), Schrift(font().pixelSize(), false));
 
     Flaeche_faerben(m_client, Fensterfarbe);
     m_zustand.Ansichtsmodus = true;

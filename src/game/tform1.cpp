@@ -367,11 +367,11 @@ void TForm1::Zeilen_anordnen()
     }
 
     // Taken in window coordinates, although the labels sit in the side
-    // columns: so they stand between the question and the first box. Where
-    // the rows stand close, as on a wide screen, a label ends above that box.
+    // columns: so they stand between the question and the first ending. Where
+    // the rows stand close, as on a wide screen, a label ends above that row.
     const int label_oben = Runden(Panel_Frage->y() + (zeilenhoehe - Label_Wahl->height()) / 2.0);
     for (QLabel* label : {Label_Wahl, Label_Kontrolle})
-        label->move(label->x(), std::max(0, std::min(label_oben, Check_Wahl[0]->y() - label->height())));
+        label->move(label->x(), std::max(0, std::min(label_oben, Label_Balken[0]->y() - label->height())));
 
     for (QLabel* panel : {Panel_Frage, Panel_Antwort[0], Panel_Antwort[1], Panel_Antwort[2], Panel_Antwort[3]})
         panel->setGeometry(Panel_links->width(), panel->y(), Image1->width(), panel->height());

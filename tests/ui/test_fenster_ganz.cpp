@@ -48,15 +48,36 @@ bool Eigenes_Steuerelement(const QWidget* element)
     return true;
 }
 
+// A caption: a text on the window, not a panel's.
+bool Beschriftung(const QWidget* element)
+{
+    auto* label = qobject_cast<const QLabel*>(element);
+    return label && !label->text().isEmpty() && label->frameShape() == QFrame::NoFrame;
+}
+
+// A coloured bar, on which a tick box may lie but no caption.
+bool Balken(const QWidget* element)
+{
+    auto* label = qobject_cast<const QLabel*>(element);
+    return label && label->text().isEmpty() && label->autoFillBackground() && label->frameShape() == QFrame::NoFrame;
+}
+
 // Controls that must not lie over one another: panels are areas other
 // controls lie on, and a picture lies under them.
 bool Darf_nicht_ueberlappen(const QWidget* element)
 {
-    if (auto* label = qobject_cast<const QLabel*>(element))
-        return !label->text().isEmpty() && label->frameShape() == QFrame::NoFrame;
-    return qobject_cast<const QAbstractButton*>(element) || qobject_cast<const QLineEdit*>(element)
-           || qobject_cast<const QComboBox*>(element) || qobject_cast<const QGroupBox*>(element)
-           || qobject_cast<const QAbstractScrollArea*>(element);
+    return Beschriftung(element) || Balken(element) || qobject_cast<const QAbstractButton*>(element)
+           || qobject_cast<const QLineEdit*>(element) || qobject_cast<const QComboBox*>(element)
+           || qobject_cast<const QGroupBox*>(element) || qobject_cast<const QAbstractScrollArea*>(element);
+}
+
+bool Ueberlappen_verboten(const QWidget* a, const QWidget* b)
+{
+    if (!Darf_nicht_ueberlappen(a) || !Darf_nicht_ueberlappen(b))
+        return false;
+    if (Balken(a) || Balken(b))
+        return Beschriftung(a) || Beschriftung(b);
+    return true;
 }
 
 // The room a caption needs in its control, or an empty size where the control
@@ -123,8 +144,8 @@ QStringList Befunde(QWidget* fenster)
 
     for (QWidget* a : sichtbar)
         for (QWidget* b : sichtbar)
-            if (a < b && a->parentWidget() == b->parentWidget() && Darf_nicht_ueberlappen(a)
-                && Darf_nicht_ueberlappen(b) && a->geometry().intersects(b->geometry()))
+            if (a < b && a->parentWidget() == b->parentWidget() && Ueberlappen_verboten(a, b)
+                && a->geometry().intersects(b->geometry()))
                 befunde << Name(a) + QStringLiteral(" liegt über ") + b->objectName();
     return befunde;
 }

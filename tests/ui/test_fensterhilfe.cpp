@@ -98,8 +98,9 @@ void Test_Fensterhilfe::Einpassen_data()
     QTest::addColumn<int>("schriftbreite");
     QTest::addColumn<int>("einzug");
 
-    // The editor: 800 x 550 under a menu bar of 20, maximised under a title
-    // bar of 24; a small dialog of 330 x 130 with a whole frame.
+    // A window of 800 x 570 (as the editor, 800 x 550 under a menu bar),
+    // maximised under a title bar of 24; a small dialog of 330 x 130 with a
+    // whole frame.
     const QSize editor(800, 570);
     const QMargins titelleiste(0, 24, 0, 0);
     const QSize dialog(330, 130);
