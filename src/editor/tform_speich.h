@@ -76,6 +76,8 @@ private:
     void neueDatensatzDateianlegen1Click();
     void Dateiffnen1Click();
     void speichern1Click();
+    void AufgabenausTabelleimportieren1Click();
+    void AufgabenalsTabelleexportieren1Click();
     void beenden1Click();
 
     void Information(const QString& text);
@@ -87,6 +89,10 @@ private:
     Programmdaten& m_daten;
     Editorzustand& m_zustand;
     Umgebung::Dateidialog SaveDialog1{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, {}};
+    // Spreadsheet tables: semicolon, comma and tab files are read alike.
+    Umgebung::Dateidialog Tabelle_oeffnen{
+        QStringLiteral("Tabellen (*.csv *.CSV *.tsv *.TSV *.txt *.TXT);;Alle Dateien (*)"), {}, {}, {}};
+    Umgebung::Dateidialog Tabelle_exportieren;
 
     QWidget* m_client;
     QLabel* Panel_Leiste_oben;

@@ -20,6 +20,10 @@ public:
     // anything but Cancel stores the field's text as the topic.
     void done(int ergebnis) override;
 
+    // Puts a proposal into the field, as far as the field can take it: the
+    // name of a table whose tasks are being taken over.
+    void Thema_vorschlagen(const QString& text);
+
     // A copy of the field's text, renewed with every change: the topic of a new set.
     Str<100> Thema_Eingabe{};
 
