@@ -108,16 +108,24 @@ struct Parser {
     }
 };
 
+// A row of a task table has at least five cells, its texts. Of tab, semicolon
+// and comma, in this order, the first that splits the first row into that
+// many is the separator: texts hold commas and semicolons far more often
+// than tabs, and commas more often than semicolons. A row with fewer cells
+// takes the one that splits it into the most.
 char Trennzeichen_finden(const QByteArray& utf8)
 {
+    constexpr qsizetype Genug = 5;
     char bestes = ';';
     qsizetype meiste = 0;
-    for (char trenner : {';', '\t', ','}) {
+    for (char trenner : {'\t', ';', ','}) {
         Sammler sammler;
         sammler.nur_erste = true;
         Parser(CSV_REPALL_NL, trenner).Lesen(utf8, sammler);
         const qsizetype zellen = sammler.zeilen.empty() ? 0 : sammler.zeilen.front().Zellen.size();
-        if (zellen > meiste) {
+        if (zellen >= Genug)
+            return trenner;
+        if (zellen > meiste || (zellen == meiste && trenner == ';')) {
             meiste = zellen;
             bestes = trenner;
         }

@@ -39,8 +39,9 @@ constexpr qint64 Groesste_Tabellendatei = 1024 * 1024;
 std::optional<QString> Tabellentext(const QByteArray& bytes);
 
 // Rows and cells of a CSV text, the separator found from its first row that
-// holds anything: of semicolon, tab and comma the one that splits it into
-// the most cells, a semicolon on a tie. Cells keep their blanks.
+// holds anything: of tab, semicolon and comma the first that splits it into
+// at least five cells; failing that, the one that splits it into the most,
+// a semicolon on a tie. Cells keep their blanks.
 Gelesene_Tabelle Tabelle_lesen(const QString& text);
 
 // The file's bytes for the rows.

@@ -20,11 +20,12 @@ QString Zelle(const Tabellenzeile& zeile, int spalte)
 }
 
 // A row without texts is no task, whatever its truth cells hold: a sheet
-// prepared with marks for more tasks than it has.
+// prepared with marks for more tasks than it has. A blank is a text, as in
+// the editor.
 bool Leer(const Tabellenzeile& zeile)
 {
     for (int spalte = 0; spalte < Erstes_Zeichen; ++spalte)
-        if (!Zelle(zeile, spalte).trimmed().isEmpty())
+        if (!Zelle(zeile, spalte).isEmpty())
             return false;
     return true;
 }
