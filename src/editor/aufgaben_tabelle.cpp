@@ -90,8 +90,8 @@ Aufgabentexte Aufgabe_pruefen(const Tabellenzeile& zeile, QStringList& fehler)
             aufgabe.Wahr[k] = *wahr;
         else
             fehler << Ort(zeile.Nummer, spalte)
-                          + QStringLiteral("%1 ist keine Wahrheitsangabe (erlaubt sind w/f, wahr/falsch, x/leer, "
-                                           "1/0, ja/nein).")
+                          + QStringLiteral("%1 ist keine Wahrheitsangabe\n(erlaubt: w/f, wahr/falsch, x/leer, 1/0, "
+                                           "ja/nein).")
                                 .arg(Zitiert(zelle.trimmed()));
     }
     return aufgabe;
@@ -116,8 +116,7 @@ Aufgabenimport Aufgaben_aus_Tabelle(const QByteArray& inhalt)
     Aufgabenimport import;
     const std::optional<QString> text = Tabellentext(inhalt);
     if (!text) {
-        import.Fehler << QStringLiteral("Die Datei ist keine Tabelle im CSV-Format mit UTF-8 oder Windows-1252 als "
-                                        "Zeichensatz.");
+        import.Fehler << QStringLiteral("Die Datei ist keine CSV-Tabelle in UTF-8 oder Windows-1252.");
         return import;
     }
     const Gelesene_Tabelle tabelle = Tabelle_lesen(*text);
@@ -153,10 +152,7 @@ Aufgabenimport Aufgabentabelle_lesen(const QString& datei)
     const QByteArray inhalt = Lesedatei(datei).Rest_lesen(Groesste_Tabellendatei + 1);
     if (inhalt.size() > Groesste_Tabellendatei) {
         Aufgabenimport import;
-        import.Fehler << QStringLiteral("Die Datei ist größer als %1 KB und damit keine Tabelle von höchstens %2 "
-                                        "Aufgaben.")
-                             .arg(Groesste_Tabellendatei / 1024)
-                             .arg(Max_Aufgaben);
+        import.Fehler << QStringLiteral("Die Datei ist größer als 1 MB und damit keine Aufgabentabelle.");
         return import;
     }
     return Aufgaben_aus_Tabelle(inhalt);
@@ -166,8 +162,16 @@ QString Importfehler_Text(const QString& datei, const QStringList& fehler)
 {
     QString text = QStringLiteral("Die Tabelle\n%1\nwurde nicht übernommen; der Aufgabensatz bleibt, wie er war.\n")
                        .arg(Sichtbar(datei));
-    for (const QString& f : fehler.mid(0, Gezeigte_Fehler))
-        text += u'\n' + f;
+    // The box does not wrap its lines: where a fault is placed stands on a
+    // line of its own, and what is wrong below it, indented.
+    const QString einzug = QStringLiteral("\n    ");
+    for (const QString& f : fehler.mid(0, Gezeigte_Fehler)) {
+        const qsizetype doppelpunkt = f.indexOf(QStringLiteral(": "));
+        if (f.startsWith(QStringLiteral("Zeile ")) && doppelpunkt > 0)
+            text += u'\n' + f.left(doppelpunkt + 1) + einzug + f.mid(doppelpunkt + 2).replace(u'\n', einzug);
+        else
+            text += u'\n' + f;
+    }
     if (const qsizetype weitere = fehler.size() - Gezeigte_Fehler; weitere == 1)
         text += QStringLiteral("\n… und ein weiterer Fehler.");
     else if (weitere > 1)

@@ -39,7 +39,8 @@ Aufgabenimport Aufgaben_aus_Tabelle(const QByteArray& inhalt);
 // Reads and checks the file; errors in reading it throw Standardfehler.
 Aufgabenimport Aufgabentabelle_lesen(const QString& datei);
 
-// The message for a refused file: the first few faults and how many more.
+// The message for a refused file: the first few faults, each with its row
+// and column on a line of their own, and how many more.
 QString Importfehler_Text(const QString& datei, const QStringList& fehler);
 
 // The set's tasks as table rows under the header row; true endings "w", false "f".

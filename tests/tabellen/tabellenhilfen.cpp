@@ -14,11 +14,10 @@ Aufgabentexte Texte(const QString& anfang, const QStringList& enden, std::array<
     return a;
 }
 
-const QString Zeichensatz_falsch =
-    QStringLiteral("Die Datei ist keine Tabelle im CSV-Format mit UTF-8 oder Windows-1252 als Zeichensatz.");
+const QString Zeichensatz_falsch = QStringLiteral("Die Datei ist keine CSV-Tabelle in UTF-8 oder Windows-1252.");
 const QString Keine_Aufgaben = QStringLiteral("Die Datei enthält keine Aufgaben.");
-const QString Erlaubte_Zeichen = QStringLiteral("ist keine Wahrheitsangabe (erlaubt sind w/f, wahr/falsch, x/leer, 1/0, "
-                                                "ja/nein).");
+const QString Erlaubte_Zeichen =
+    QStringLiteral("ist keine Wahrheitsangabe\n(erlaubt: w/f, wahr/falsch, x/leer, 1/0, ja/nein).");
 
 QByteArray Gute_Zeile(int t)
 {
@@ -158,6 +157,5 @@ void Ablehnungen_eintragen()
     QTest::newRow("Steuerzeichen") << QByteArray("A\x01;b;c;d;e;w;w;w;w") << QStringList{Zeichensatz_falsch};
     QTest::newRow("größer als 1 MB")
         << kopf + Gute_Zeile(1) + QByteArray(1024 * 1024, '\n')
-        << QStringList{QStringLiteral("Die Datei ist größer als 1024 KB und damit keine Tabelle von höchstens 40 "
-                                      "Aufgaben.")};
+        << QStringList{QStringLiteral("Die Datei ist größer als 1 MB und damit keine Aufgabentabelle.")};
 }

@@ -133,7 +133,7 @@ void Test_Tabellenregeln::Tabellen_der_Programme_data()
 {
     QTest::addColumn<QString>("datei");
     for (const char* name : {"calc_semikolon_utf8.csv", "calc_semikolon_1252.csv", "calc_komma.csv", "calc_tab.csv",
-                             "office_csv_utf8.csv", "office_csv_trennzeichen.csv"})
+                             "office_csv_utf8.csv", "office_csv_trennzeichen.csv", "calc_nach_export.csv"})
         QTest::newRow(name) << Tabellendatei(QString::fromLatin1(name));
 }
 
@@ -202,20 +202,28 @@ void Test_Tabellenregeln::Ablehnungen()
 void Test_Tabellenregeln::Meldung_nennt_die_ersten_Fehler()
 {
     QByteArray inhalt;
-    for (int t = 1; t <= 8; ++t)
+    for (int t = 1; t <= 7; ++t)
         inhalt += QStringLiteral("Anfang %1;a;b;c;d;w;w;w;?\n").arg(t).toUtf8();
+    inhalt += "\xE2\x86\x92"; // a row of its own, beginning with "→"
     const Aufgabenimport import = Importieren(inhalt);
-    QCOMPARE(import.Fehler.size(), 8);
+    QCOMPARE(import.Fehler.size(), 12);
     const QString text = Importfehler_Text(QStringLiteral("/tmp/Fragen.csv"), import.Fehler);
-    QCOMPARE(text.section(u'\n', 0, 3),
-             u"Die Tabelle\n/tmp/Fragen.csv\nwurde nicht übernommen; der Aufgabensatz bleibt, wie er war.\n"_qs);
-    const QStringList zeilen = text.split(u'\n').mid(4);
-    QCOMPARE(zeilen.size(), 6);
-    QCOMPARE(zeilen[0], u"Zeile 1, Spalte „Aussagenende 4 wahr“: „?“ ist keine Wahrheitsangabe (erlaubt sind w/f, "
-                        "wahr/falsch, x/leer, 1/0, ja/nein)."_qs);
-    QVERIFY(zeilen[4].startsWith(u"Zeile 5, "_qs));
-    QCOMPARE(zeilen[5], u"… und 3 weitere Fehler."_qs);
-    QVERIFY(Importfehler_Text(QStringLiteral("a.csv"), import.Fehler.mid(0, 6)).endsWith(u"… und ein weiterer Fehler."_qs));
+    const QString soll_anfang =
+        u"Die Tabelle\n/tmp/Fragen.csv\nwurde nicht übernommen; der Aufgabensatz bleibt, wie er war.\n\n"
+        "Zeile 1, Spalte „Aussagenende 4 wahr“:\n    „?“ ist keine Wahrheitsangabe\n"
+        "    (erlaubt: w/f, wahr/falsch, x/leer, 1/0, ja/nein).\n"
+        "Zeile 2, Spalte „Aussagenende 4 wahr“:\n"_qs;
+    QVERIFY2(text.startsWith(soll_anfang), qPrintable(text));
+    QVERIFY(text.contains(u"\nZeile 5, Spalte „Aussagenende 4 wahr“:\n"_qs));
+    QVERIFY(!text.contains(u"Zeile 6"_qs));
+    QVERIFY(text.endsWith(u"ja/nein).\n… und 7 weitere Fehler."_qs));
+    QVERIFY(Importfehler_Text(u"a.csv"_qs, import.Fehler.mid(0, 6)).endsWith(u"\n… und ein weiterer Fehler."_qs));
+    // The last row: its beginning, then its four empty endings.
+    QCOMPARE(import.Fehler[7], u"Zeile 8, Spalte „Aussagenanfang“: Das Zeichen „→“ gibt es in Windows-1252 nicht."_qs);
+    QCOMPARE(import.Fehler[11], u"Zeile 8, Spalte „Aussagenende 4“: Das Feld ist leer."_qs);
+    QCOMPARE(Importfehler_Text(u"a.csv"_qs, {u"Die Datei enthält keine Aufgaben."_qs}),
+             u"Die Tabelle\na.csv\nwurde nicht übernommen; der Aufgabensatz bleibt, wie er war.\n\n"
+             "Die Datei enthält keine Aufgaben."_qs);
 }
 
 // UTF-8 with its mark, semicolons, CRLF; quoted only where a spreadsheet needs it.
