@@ -326,6 +326,13 @@ bool TForm_Speich::Wache_passieren(bool nein_sichert)
     return true;
 }
 
+bool TForm_Speich::In_der_Ansicht()
+{
+    if (!m_zustand.Ansichtsmodus)
+        Erst_aktualisieren_melden();
+    return m_zustand.Ansichtsmodus;
+}
+
 void TForm_Speich::Erst_aktualisieren_melden()
 {
     Information(QStringLiteral("Aktualisiere zunächst die neue\nbzw. geänderte Aufgabe oder\nbreche die Eingabe bzw. "

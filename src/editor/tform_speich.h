@@ -73,6 +73,8 @@ private:
     // save question counts the set as saved.
     bool Wache_passieren(bool nein_sichert);
     void Erst_aktualisieren_melden();
+    // True while no task is being entered or changed; otherwise says so.
+    bool In_der_Ansicht();
     void neueDatensatzDateianlegen1Click();
     void Dateiffnen1Click();
     void speichern1Click();

@@ -95,10 +95,8 @@ void TForm_Speich::But_Thema_aendernClick()
 // what the teacher is typing.
 void TForm_Speich::But_suchenClick()
 {
-    if (!m_zustand.Ansichtsmodus) {
-        Erst_aktualisieren_melden();
+    if (!In_der_Ansicht())
         return;
-    }
     m_umgebung.Modal_zeigen(*m_programm.Form_suchen);
 }
 
@@ -128,10 +126,8 @@ void TForm_Speich::Dateiffnen1Click()
 // Saving asks nothing about unsaved changes: it is how they get saved.
 void TForm_Speich::speichern1Click()
 {
-    if (!m_zustand.Ansichtsmodus) {
-        Erst_aktualisieren_melden();
+    if (!In_der_Ansicht())
         return;
-    }
     const QString datei = m_umgebung.Datei_speichern(this, SaveDialog1);
     if (datei.isEmpty())
         return;
@@ -169,10 +165,8 @@ void TForm_Speich::AufgabenausTabelleimportieren1Click()
 // A task being written is not in the set yet.
 void TForm_Speich::AufgabenalsTabelleexportieren1Click()
 {
-    if (!m_zustand.Ansichtsmodus) {
-        Erst_aktualisieren_melden();
+    if (!In_der_Ansicht())
         return;
-    }
     Tabelle_speichern(m_umgebung, this, Tabelle_exportieren, Aufgaben_als_Tabelle(m_daten.Satz));
 }
 

@@ -10,7 +10,8 @@ class QPushButton;
 
 // Asks for the topic of the task set: for a new set, and to change the topic
 // of the set in hand. The field keeps what was typed last, from one showing
-// to the next; the program never sets it.
+// to the next; the program sets it only to propose the name of a table
+// whose tasks are taken over.
 class TForm_Thema : public QDialog {
     Q_OBJECT
 public:
