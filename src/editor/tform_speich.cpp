@@ -9,6 +9,7 @@
 #include "ui/fensterbau.h"
 #include "ui/schriften.h"
 #include "ui/skalierung.h"
+#include "ui/tabelle_speichern.h"
 #include "ui/zeichen_1252_pruefung.h"
 
 #include <QComboBox>
@@ -60,7 +61,8 @@ void TForm_Speich::Aktion(Handlung handlung)
 }
 
 TForm_Speich::TForm_Speich(Programm& programm)
-    : m_programm(programm), m_umgebung(programm.umgebung), m_daten(programm.daten), m_zustand(programm.daten.Editor)
+    : m_programm(programm), m_umgebung(programm.umgebung), m_daten(programm.daten), m_zustand(programm.daten.Editor),
+      Tabelle_exportieren(Tabellendialog())
 {
     setObjectName(QStringLiteral("Form_Speich"));
     // The designed client area, 800 x 550, under a menu bar in the window's font.
@@ -234,6 +236,11 @@ void TForm_Speich::Menue_anlegen()
     QAction* oeffnen = Menueeintrag(datei, QStringLiteral("Dateiffnen1"), QStringLiteral("Datensatz-Datei ö&ffnen"));
     QAction* speichern = Menueeintrag(datei, QStringLiteral("speichern1"), QStringLiteral("Datensatz-Datei &speichern"));
     datei->addSeparator();
+    QAction* importieren = Menueeintrag(datei, QStringLiteral("AufgabenausTabelleimportieren1"),
+                                        QStringLiteral("Aufgaben aus Tabelle &importieren …"));
+    QAction* exportieren = Menueeintrag(datei, QStringLiteral("AufgabenalsTabelleexportieren1"),
+                                        QStringLiteral("Aufgaben als Tabelle &exportieren …"));
+    datei->addSeparator();
     QAction* drucken = Menueeintrag(datei, QStringLiteral("denangezeigtenDatensatzdrucken1"),
                                QStringLiteral("den angezeigten Datensatz &drucken"));
     datei->addSeparator();
@@ -249,6 +256,8 @@ void TForm_Speich::Menue_anlegen()
     connect(neu, &QAction::triggered, this, [this] { Aktion([this] { neueDatensatzDateianlegen1Click(); }); });
     connect(oeffnen, &QAction::triggered, this, [this] { Aktion([this] { Dateiffnen1Click(); }); });
     connect(speichern, &QAction::triggered, this, [this] { Aktion([this] { speichern1Click(); }); });
+    connect(importieren, &QAction::triggered, this, [this] { Aktion([this] { AufgabenausTabelleimportieren1Click(); }); });
+    connect(exportieren, &QAction::triggered, this, [this] { Aktion([this] { AufgabenalsTabelleexportieren1Click(); }); });
     connect(drucken, &QAction::triggered, this,
             [this] { m_programm.Form_Dat_Dr_Einstellung->Einstellen_und_drucken(this); });
     connect(beenden, &QAction::triggered, this, [this] { beenden1Click(); });
@@ -323,6 +332,13 @@ bool TForm_Speich::Wache_passieren(bool nein_sichert)
         break;
     }
     return true;
+}
+
+bool TForm_Speich::In_der_Ansicht()
+{
+    if (!m_zustand.Ansichtsmodus)
+        Erst_aktualisieren_melden();
+    return m_zustand.Ansichtsmodus;
 }
 
 void TForm_Speich::Erst_aktualisieren_melden()

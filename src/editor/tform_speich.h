@@ -78,9 +78,13 @@ private:
     // save question counts the set as saved.
     bool Wache_passieren(bool nein_sichert);
     void Erst_aktualisieren_melden();
+    // True while no task is being entered or changed; otherwise says so.
+    bool In_der_Ansicht();
     void neueDatensatzDateianlegen1Click();
     void Dateiffnen1Click();
     void speichern1Click();
+    void AufgabenausTabelleimportieren1Click();
+    void AufgabenalsTabelleexportieren1Click();
     void beenden1Click();
 
     void Information(const QString& text);
@@ -92,6 +96,10 @@ private:
     Programmdaten& m_daten;
     Editorzustand& m_zustand;
     Umgebung::Dateidialog SaveDialog1{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, {}};
+    // Spreadsheet tables: semicolon, comma and tab files are read alike.
+    Umgebung::Dateidialog Tabelle_oeffnen{
+        QStringLiteral("Tabellen (*.csv *.CSV *.tsv *.TSV *.txt *.TXT);;Alle Dateien (*)"), {}, {}, {}};
+    Umgebung::Dateidialog Tabelle_exportieren;
 
     Fensterskalierung m_skalierung;
     QWidget* m_client;

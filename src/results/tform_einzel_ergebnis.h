@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/ergebniszellen.h"
 #include "ui/umgebung.h"
 
 #include <QDialog>
@@ -29,10 +30,14 @@ private:
     void Spaltenbreiten_setzen();
     void ffneneineEinzelErgebnisDatei1Click();
     void druckendasangezeigte1Click();
+    void Zeigen(const Ergebnisansicht& ansicht);
 
     Umgebung& m_umgebung;
     Programmdaten& m_daten;
     QTableWidget* StringGrid1;
     Umgebung::Dateidialog OpenDialog1{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, {}};
     Umgebung::Druckdialog PrintDialog1;
+    Umgebung::Dateidialog Tabelle_speichern_Dialog;
+    // What the grid shows, for saving it as a table.
+    Ergebnisansicht m_gezeigt;
 };

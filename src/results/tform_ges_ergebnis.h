@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ui/umgebung.h"
+
 #include <QDialog>
 
 class Programm;
 struct Programmdaten;
-class Umgebung;
 class QTableWidget;
 
 // Lists the games of the total-results log, oldest first, two lines each.
@@ -27,4 +28,5 @@ private:
     Umgebung& m_umgebung;
     Programmdaten& m_daten;
     QTableWidget* StringGrid1;
+    Umgebung::Dateidialog Tabelle_speichern_Dialog;
 };
