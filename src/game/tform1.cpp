@@ -96,6 +96,9 @@ TForm1::TForm1(Programm& programm)
         element->setFont(eigene);
     }
 
+    // Never lower than its text, which on a small screen is a pixel higher
+    // than the designed label.
+    Label_Wahl->resize(Label_Wahl->width(), std::max(Label_Wahl->height(), Label_Wahl->sizeHint().height()));
     Label_Kontrolle->setText(QStringLiteral("Kon-\ntrolle"));
     Label_Kontrolle->adjustSize();
     Label_Kontrolle->move(Runden((Panel_links->width() - Label_Kontrolle->width()) / 2.0), Label_Kontrolle->y());
