@@ -4,6 +4,7 @@
 #include "ui/qt_umgebung.h"
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QScreen>
 #include <QTest>
 
@@ -16,6 +17,7 @@ class Test_Bildschirm : public QObject {
 private slots:
     void Wie_der_Bildschirm_wirklich_ist();
     void Bild_Skalierung_und_Schrift_nach_der_Tabelle();
+    void Der_Bildschirm_des_Hauptfensters();
 };
 
 void Test_Bildschirm::Wie_der_Bildschirm_wirklich_ist()
@@ -47,6 +49,30 @@ void Test_Bildschirm::Bild_Skalierung_und_Schrift_nach_der_Tabelle()
     QCOMPARE(p.Element("But_Stopp")->geometry(), QRect(668, 10, 117, 37));
     QCOMPARE(p.Hauptfenster().font().pointSize(), 8);
     QVERIFY(p.umgebung.Meldungen.isEmpty());
+}
+
+// With a second screen, as a projector beside a laptop, the windows are
+// scaled for the screen the main window is on once it is shown there, and
+// for the primary screen before. (Runs with two screens, see
+// tests/CMakeLists.txt.)
+void Test_Bildschirm::Der_Bildschirm_des_Hauptfensters()
+{
+    if (QGuiApplication::screens().size() < 2)
+        QSKIP("nur mit zwei Bildschirmen");
+    const auto breite = [](const QScreen* bildschirm) { return bildschirm->name() == "Beamer" ? 1920 : 1366; };
+    QScreen* primaer = QGuiApplication::primaryScreen();
+    QScreen* anderer = QGuiApplication::screens().at(QGuiApplication::screens().at(0) == primaer ? 1 : 0);
+    QCOMPARE(Qt_Umgebung().Bildschirm().Breite, breite(primaer));
+
+    QMainWindow hauptfenster;
+    hauptfenster.setGeometry(QRect(anderer->geometry().center(), QSize(200, 100)));
+    hauptfenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hauptfenster));
+    QCOMPARE(hauptfenster.screen(), anderer);
+    const Bildschirmmasse masse = Qt_Umgebung().Bildschirm();
+    QCOMPARE(masse.Breite, breite(anderer));
+    QCOMPARE(masse.Arbeitsbereich.width(), breite(anderer));
+    QCOMPARE(masse.Pixel_pro_Zoll, 120.0);
 }
 
 int main(int argc, char** argv)
