@@ -29,6 +29,9 @@ private:
     void Spaltenbreiten_setzen();
     void ffneneineEinzelErgebnisDatei1Click();
     void druckendasangezeigte1Click();
+    void Seitenansicht1Click();
+    // The printout of what the grid shows now.
+    Ausdruck Einzelergebnis_Ausdruck();
 
     Umgebung& m_umgebung;
     Programmdaten& m_daten;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/zeichenflaeche.h"
+
 #include <QDialog>
 
 class Programm;
@@ -23,6 +25,9 @@ protected:
 private:
     void Spaltenbreiten_setzen();
     void druckendieangezeigtenGesamtErgebnisse1Click();
+    void Seitenansicht1Click();
+    // The printout of what the grid shows now.
+    Ausdruck Gesamtergebnisse_Ausdruck();
 
     Umgebung& m_umgebung;
     Programmdaten& m_daten;

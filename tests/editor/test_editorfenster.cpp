@@ -111,8 +111,8 @@ void Test_Editorfenster::Aufbau()
     for (QAction* eintrag : p.E<QMenu>("Datei1")->actions())
         menue << (eintrag->isSeparator() ? QStringLiteral("-") : eintrag->text());
     QCOMPARE(menue, (QStringList{"&neue Datensatz-Datei anlegen", "Datensatz-Datei ö&ffnen",
-                                 "Datensatz-Datei &speichern", "-", "den angezeigten Datensatz &drucken", "-",
-                                 "&beenden"}));
+                                 "Datensatz-Datei &speichern", "-", "den angezeigten Datensatz &drucken",
+                                 "Seiten&ansicht …", "-", "&beenden"}));
 }
 
 void Test_Editorfenster::Beschriftungen_passen_data()

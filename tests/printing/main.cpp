@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return Testlauf<Test_Aufgabensatz_Druck, Test_Ergebnis_Druck, Test_Druckfenster>(argc, argv);
+    return Testlauf<Test_Aufgabensatz_Druck, Test_Ergebnis_Druck, Test_Druckmasse, Test_Druckfenster>(argc, argv);
 }

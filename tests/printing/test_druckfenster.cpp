@@ -206,8 +206,8 @@ void Test_Druckfenster::Einstellungen_bleiben_und_werden_gedruckt()
         },
         true);
     QCOMPARE(gesehen, zeile);
-    QCOMPARE(p.umgebung.Druckdialoge, (QList<Umgebung::Ausrichtung>{Umgebung::Ausrichtung::Hochformat,
-                                                                     Umgebung::Ausrichtung::Hochformat}));
+    const Umgebung::Druckdialog* aufgabendruck = &p.programm.daten.Druck_Aufgaben;
+    QCOMPARE(p.umgebung.Druckdialoge, (QList<const Umgebung::Druckdialog*>{aufgabendruck, aufgabendruck}));
     QCOMPARE(p.umgebung.Drucke.size(), 1);
     const Druckprotokoll& druck = *p.umgebung.Drucke.first();
     QVERIFY(druck.beendet);
@@ -250,9 +250,13 @@ void Test_Druckfenster::Ergebnisse_aus_den_Fenstern_drucken()
     drucken_aus("Gesamtergebnissesehendrucken1", "druckendieangezeigtenGesamtErgebnisse1", true);
     drucken_aus("LetztesEinzelErgebnis1", "druckendasangezeigte1", false);
 
-    QCOMPARE(p.umgebung.Druckdialoge,
-             (QList<Umgebung::Ausrichtung>{Umgebung::Ausrichtung::Hochformat, Umgebung::Ausrichtung::wie_eingestellt,
-                                           Umgebung::Ausrichtung::Hochformat}));
+    // The individual results keep a print dialog of their own; the total
+    // results print on the printer chosen for task sets.
+    const auto& dialoge = p.umgebung.Druckdialoge;
+    QCOMPARE(dialoge.size(), 3);
+    QCOMPARE(dialoge[1], &p.programm.daten.Druck_Aufgaben);
+    QCOMPARE(dialoge[2], dialoge[0]);
+    QVERIFY(dialoge[0] != dialoge[1]);
     QCOMPARE(p.umgebung.Drucke.size(), 2);
     const Druckprotokoll& einzel = *p.umgebung.Drucke[0];
     QVERIFY(einzel.Texte_auf_Seite(1).at(1).startsWith(QStringLiteral("  Anna--")));
