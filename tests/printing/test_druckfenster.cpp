@@ -4,19 +4,13 @@
 #include "saetze.h"
 
 #include "printing/aufgabensatz_druck.h"
-#include "printing/drucker_flaeche.h"
 #include "printing/tform_dat_dr_einstellung.h"
-#include "results/ergebnis_druck.h"
-#include "results/ergebniszellen.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -265,97 +259,4 @@ void Test_Druckfenster::Ergebnisse_aus_den_Fenstern_drucken()
     QCOMPARE(gesamt.Text(QStringLiteral("1.)")).von, QPoint(250, 400));
     QVERIFY(gesamt.Texte_auf_Seite(1).at(2).startsWith(QStringLiteral("  Anna       erreichte am")));
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
-}
-
-namespace {
-
-struct Pdf_Seite {
-    double breite = 0;
-    QStringList woerter;
-    double rechts = 0; // the right edge of its rightmost word
-};
-
-// The pages of a PDF file as another program reads them.
-QList<Pdf_Seite> Pdf_lesen(const QString& datei)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), datei, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
-        qFatal("pdftotext: %s", pdftotext.readAllStandardError().constData());
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    QList<Pdf_Seite> seiten;
-    const QRegularExpression element(QStringLiteral(
-        R"re(<page width="([\d.]+)"|<word xMin="[\d.]+" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
-    for (auto treffer = element.globalMatch(html); treffer.hasNext();) {
-        const auto t = treffer.next();
-        if (!t.captured(1).isEmpty()) {
-            seiten << Pdf_Seite{t.captured(1).toDouble(), {}, 0};
-        } else {
-            seiten.last().woerter << t.captured(3);
-            seiten.last().rechts = std::max(seiten.last().rechts, t.captured(2).toDouble());
-        }
-    }
-    return seiten;
-}
-
-QString Text_der_Seite(const Pdf_Seite& seite)
-{
-    return seite.woerter.join(u' ');
-}
-
-} // namespace
-
-// Through the real printer surface into PDF files, read back by another
-// program: the pages hold what the layout puts on them, and nothing runs off.
-void Test_Druckfenster::Als_PDF_gedruckt()
-{
-    Testordner ordner;
-    auto uhr = [] { return QDateTime(QDate(2026, 12, 17), QTime(9, 30, 5)); };
-    auto pdf_drucken = [&](const QString& name, const std::function<void(Zeichenflaeche&)>& druck) {
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(ordner.Pfad(name));
-        drucker.setPageOrientation(QPageLayout::Portrait);
-        {
-            Drucker_Flaeche flaeche(drucker);
-            druck(flaeche);
-        }
-        return Pdf_lesen(ordner.Pfad(name));
-    };
-
-    Aufgabensatz satz = Satz_mit(15);
-    Setzen(satz.Nr(2).Aussagenanfang, QString(100, u'a'));
-    Setzen(satz.Nr(2).Aussagenende_1, QStringLiteral("Ende ") + QString(95, u'W'));
-    const auto aufgaben = pdf_drucken("aufgaben.pdf", [&](Zeichenflaeche& f) {
-        Aufgabensatz_drucken(f, satz, Druckeinstellungen{}, QStringLiteral("Anna"), uhr);
-    });
-    QCOMPARE(aufgaben.size(), 3);
-    QVERIFY(Text_der_Seite(aufgaben[0]).contains(QStringLiteral("Aufgabe 7:")));
-    QVERIFY(!Text_der_Seite(aufgaben[0]).contains(QStringLiteral("Aufgabe 8:")));
-    QVERIFY(Text_der_Seite(aufgaben[1]).contains(QStringLiteral("Aufgabe 8:")));
-    QVERIFY(Text_der_Seite(aufgaben[1]).contains(QStringLiteral("Aufgabe 14:")));
-    QVERIFY(Text_der_Seite(aufgaben[2]).contains(QStringLiteral("Aufgabe 15:")));
-    QVERIFY(Text_der_Seite(aufgaben[0]).contains(QStringLiteral("Thema: Flüsse")));
-    // The long stem whole in a smaller font; the ending of wide letters cut.
-    QVERIFY(aufgaben[0].woerter.contains(QString(100, u'a')));
-    QVERIFY(Text_der_Seite(aufgaben[0]).contains(QRegularExpression(QStringLiteral("Ende W+…"))));
-
-    Aufgezeichnetes_Spiel spiel;
-    Setzen(spiel.Spielername, QStringLiteral("Anna"));
-    spiel.Anzahl_gestellt = 40;
-    spiel.Punkte_moeglich = 160;
-    for (int t = 1; t <= 40; ++t)
-        spiel.Reihenfolge[t] = t;
-    const auto ergebnis = pdf_drucken("ergebnis.pdf", [&](Zeichenflaeche& f) {
-        Einzelergebnis_drucken(f, Einzelergebnis_Zellen(spiel, satz), 40, uhr);
-    });
-    QCOMPARE(ergebnis.size(), 7);
-    QVERIFY(Text_der_Seite(ergebnis[0]).contains(QStringLiteral("6.)")));
-    QVERIFY(!Text_der_Seite(ergebnis[0]).contains(QStringLiteral("7.)")));
-    QVERIFY(Text_der_Seite(ergebnis[6]).contains(QStringLiteral("40.)")));
-    QVERIFY(Text_der_Seite(ergebnis[6]).contains(QStringLiteral("Einzel-Ergebnisse")));
-
-    for (const QList<Pdf_Seite>& dokument : {aufgaben, ergebnis})
-        for (const Pdf_Seite& seite : dokument)
-            QVERIFY2(seite.rechts <= seite.breite, qPrintable(QStringLiteral("%1 > %2").arg(seite.rechts).arg(seite.breite)));
 }

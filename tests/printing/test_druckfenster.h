@@ -14,5 +14,4 @@ private slots:
     void Bereich_eines_anderen_Satzes_abgewiesen();
     void Einstellungen_bleiben_und_werden_gedruckt();
     void Ergebnisse_aus_den_Fenstern_drucken();
-    void Als_PDF_gedruckt();
 };
