@@ -33,6 +33,8 @@ void Seitenansicht_zeigen(QWidget* eltern, Umgebung::Druckdialog& dialog, const 
 
     QPrintPreviewDialog vorschau(drucker.get(), eltern);
     vorschau.setWindowTitle(QStringLiteral("Seitenansicht"));
+    // Maximised like the program's own windows, so the pages can be read.
+    vorschau.setWindowState(Qt::WindowMaximized);
     Ausrichtung_verbergen(vorschau);
     // The preview draws its pages, and a print from it draws them again, in
     // the toolkit's event handling: a failure is carried out of it.
