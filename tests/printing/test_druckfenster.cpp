@@ -67,6 +67,17 @@ public:
     }
 };
 
+// Anna plays the four tasks of the sample set and does not save the result.
+void Vier_Aufgaben_spielen(Laufendes_Programm& p)
+{
+    p.Namen_vormerken(QStringLiteral("Anna"));
+    p.umgebung.Antworten << Umgebung::Antwort::Nein;
+    for (int r = 1; r <= 4; ++r) {
+        p.Klicken("But_Aufgaben_stellen");
+        p.Klicken("But_Wahl_abgeschlossen");
+    }
+}
+
 // The texts a window's grid shows.
 QStringList Rastertexte(const QWidget& fenster)
 {
@@ -254,12 +265,7 @@ void Test_Druckfenster::Einstellungen_bleiben_und_werden_gedruckt()
 void Test_Druckfenster::Ergebnisse_aus_den_Fenstern_drucken()
 {
     Laufendes_Programm p;
-    p.Namen_vormerken(QStringLiteral("Anna"));
-    p.umgebung.Antworten << Umgebung::Antwort::Nein;
-    for (int r = 1; r <= 4; ++r) {
-        p.Klicken("But_Aufgaben_stellen");
-        p.Klicken("But_Wahl_abgeschlossen");
-    }
+    Vier_Aufgaben_spielen(p);
     auto drucken_aus = [&](const char* menue, const char* eintrag, bool drucken) {
         p.umgebung.Druckerwahl << drucken;
         p.umgebung.Fensterschritte << [eintrag](QDialog& fenster) {
@@ -357,12 +363,7 @@ void Test_Druckfenster::Seitenansicht_des_Aufgabensatzes()
 void Test_Druckfenster::Seitenansicht_der_Ergebnisse()
 {
     Laufendes_Programm p;
-    p.Namen_vormerken(QStringLiteral("Anna"));
-    p.umgebung.Antworten << Umgebung::Antwort::Nein;
-    for (int r = 1; r <= 4; ++r) {
-        p.Klicken("But_Aufgaben_stellen");
-        p.Klicken("But_Wahl_abgeschlossen");
-    }
+    Vier_Aufgaben_spielen(p);
     for (const auto& [menue, drucken] : {std::pair{"LetztesEinzelErgebnis1", "druckendasangezeigte1"},
                                          std::pair{"Gesamtergebnissesehendrucken1", "druckendieangezeigtenGesamtErgebnisse1"}}) {
         p.umgebung.Drucke.clear();
