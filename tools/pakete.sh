@@ -3,7 +3,7 @@
 TESSARO_PAKETE=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libsodium-dev
+  libsodium-dev libcsv-dev
   fonts-liberation
   qt6-translations-l10n
   poppler-utils

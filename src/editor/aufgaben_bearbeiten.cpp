@@ -74,3 +74,11 @@ void Aufgabensatz_leeren(Aufgabensatz& satz, const Str<100>& thema)
     Anzahl_setzen(satz, 0);
     std::memset(static_cast<void*>(satz.Aufgaben), 0, sizeof satz.Aufgaben);
 }
+
+void Aufgabensatz_einsetzen(Aufgabensatz& satz, const Str<100>& thema, const std::vector<Aufgabentexte>& aufgaben)
+{
+    Aufgabensatz_leeren(satz, thema);
+    for (int t = 1; t <= int(aufgaben.size()); ++t)
+        Speichern(satz.Nr(t), aufgaben[t - 1]);
+    Anzahl_setzen(satz, int(aufgaben.size()));
+}

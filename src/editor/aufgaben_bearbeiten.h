@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 // What the editor's five fields and four tick boxes hold.
 struct Aufgabentexte {
@@ -34,3 +35,7 @@ int Aufgabe_loeschen(Editorzustand& zustand, Aufgabensatz& satz, int t);
 // A new set without tasks under the given topic. Every slot is cleared to
 // zero, so that nothing of the former set is written into the new set's file.
 void Aufgabensatz_leeren(Aufgabensatz& satz, const Str<100>& thema);
+
+// A new set of the given tasks under the topic, as a set is made new: every
+// slot cleared first. Needs at most Max_Aufgaben tasks, each complete.
+void Aufgabensatz_einsetzen(Aufgabensatz& satz, const Str<100>& thema, const std::vector<Aufgabentexte>& aufgaben);

@@ -1,5 +1,8 @@
 #include "editor/eingabegrenzen.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Teachers know the message from the keys it has always come with, gaps
@@ -17,29 +20,22 @@ bool Ohne_Vollmeldung(int code)
 
 } // namespace
 
-double Zeichenbreite(int h)
+int Feldschrift_anpassen(const std::function<int(int)>& breite, int raum, int hoehe, int fensterhoehe,
+                         int kleinste)
 {
-    // Outside the measured heights the width grows in proportion to the
-    // height, from the nearer end of the table.
-    if (h < 10)
-        return 5.4545 * h / 10;
-    if (h <= 14)
-        return 5.4545;
-    if (h <= 18)
-        return 6.9065;
-    if (h <= 20)
-        return 8.1356;
-    return 8.1356 * h / 20;
-}
-
-int Feldschrift_anpassen(int zeichen, int feldbreite, int hoehe, int fensterhoehe)
-{
-    const double geschaetzt = zeichen * Zeichenbreite(hoehe);
-    if (feldbreite <= geschaetzt)
-        return hoehe > Kleinste_Feldschrift ? hoehe - 1 : hoehe;
-    if (0.9 * feldbreite > geschaetzt && hoehe < fensterhoehe)
+    if (breite(hoehe) > raum) {
+        while (hoehe > kleinste && breite(hoehe) > raum)
+            --hoehe;
+        return hoehe;
+    }
+    if (hoehe < fensterhoehe && breite(hoehe + 1) < 0.9 * raum)
         return hoehe + 1;
     return hoehe;
+}
+
+int Kleinste_Feldschrift(double pixelverhaeltnis)
+{
+    return std::max(1, int(std::ceil(6 / pixelverhaeltnis - 1e-9)));
 }
 
 bool Feld_voll_melden(int zeichen, int tastencode)

@@ -9,6 +9,7 @@
 #include "ui/fensterbau.h"
 #include "ui/schriften.h"
 #include "ui/skalierung.h"
+#include "ui/tabelle_speichern.h"
 #include "ui/zeichen_1252_pruefung.h"
 
 #include <QComboBox>
@@ -60,21 +61,29 @@ void TForm_Speich::Aktion(Handlung handlung)
 }
 
 TForm_Speich::TForm_Speich(Programm& programm)
-    : m_programm(programm), m_umgebung(programm.umgebung), m_daten(programm.daten), m_zustand(programm.daten.Editor)
+    : m_programm(programm), m_umgebung(programm.umgebung), m_daten(programm.daten), m_zustand(programm.daten.Editor),
+      Tabelle_exportieren(Tabellendialog())
 {
     setObjectName(QStringLiteral("Form_Speich"));
-    const int w = m_umgebung.Bildschirmbreite();
-    const int s = Skalierungsfaktor(w, m_umgebung.Pixel_pro_Zoll());
-    Normalgroesse_setzen(this, QSize(Skaliert(808, s), Skaliert(604, s)));
+    // The designed client area, 800 x 550, under a menu bar in the window's font.
+    m_skalierung = Skalierung_waehlen(m_umgebung, this, QSize(800, 576), true);
+    const Fensterskalierung& skalierung = m_skalierung;
+    const int s = skalierung.s;
+    Normalgroesse_setzen(this, QSize(Skaliert(808, s), Skaliert(604, s)), m_umgebung.Bildschirm());
     setWindowState(Qt::WindowMaximized);
 
     // The window's font comes first here, so that each label can take the
     // width of its text as it is created.
-    setFont(Schrift(Schrifthoehe_Editor(w), true));
+    setFont(Schrift(Schrifthoehe_Editor(skalierung.Schriftbreite), true));
     m_client = Anlegen<QWidget>(this, QStringLiteral("Clientbereich"));
     m_client->installEventFilter(this);
     Steuerelemente_anlegen(s);
+    // On a screen wider than the window is designed for, the controls keep to
+    // the middle; the bars stay docked across the whole width.
+    Einruecken({m_client, Panel_Leiste_oben, Panel_Leiste_unten}, {Panel_Leiste_oben, Panel_Leiste_unten},
+               skalierung.Einzug);
     Menue_anlegen();
+    Menueschrift_setzen(findChild<QMenuBar*>(), Schrift(font().pixelSize(), false));
 
     Flaeche_faerben(m_client, Fensterfarbe);
     m_zustand.Ansichtsmodus = true;
@@ -148,9 +157,10 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
     anfang->setBuddy(Edit_Aussagenanfang); // the field's name for a screen reader
     Edit_Aussagenanfang->setMaxLength(200); // only the first 100 characters are stored
     Feldfarben(Edit_Aussagenanfang, Gelb, Kastanienbraun);
-    // And this one stays inside the window's right edge.
+    // And this one keeps a margin to the window's right edge, part of which
+    // the window manager's border may take.
     QLabel* wahr_o_f = label(QStringLiteral("Label_wahr_o_f"), QStringLiteral("wahr oder falsch"), 672, 194);
-    wahr_o_f->move(std::min(wahr_o_f->x(), Skaliert(800, s) - wahr_o_f->width()), wahr_o_f->y());
+    wahr_o_f->move(std::min(wahr_o_f->x(), Skaliert(792, s) - wahr_o_f->width()), wahr_o_f->y());
     for (int k = 1; k <= 4; ++k) {
         const int zeile = 72 * (k - 1);
         QLabel* beschriftung = label(QStringLiteral("Label_Aussagenende_%1").arg(k),
@@ -226,6 +236,11 @@ void TForm_Speich::Menue_anlegen()
     QAction* oeffnen = Menueeintrag(datei, QStringLiteral("Dateiffnen1"), QStringLiteral("Datensatz-Datei ö&ffnen"));
     QAction* speichern = Menueeintrag(datei, QStringLiteral("speichern1"), QStringLiteral("Datensatz-Datei &speichern"));
     datei->addSeparator();
+    QAction* importieren = Menueeintrag(datei, QStringLiteral("AufgabenausTabelleimportieren1"),
+                                        QStringLiteral("Aufgaben aus Tabelle &importieren …"));
+    QAction* exportieren = Menueeintrag(datei, QStringLiteral("AufgabenalsTabelleexportieren1"),
+                                        QStringLiteral("Aufgaben als Tabelle &exportieren …"));
+    datei->addSeparator();
     QAction* drucken = Menueeintrag(datei, QStringLiteral("denangezeigtenDatensatzdrucken1"),
                                QStringLiteral("den angezeigten Datensatz &drucken"));
     QAction* ansicht = Seitenansicht_Eintrag(datei);
@@ -242,6 +257,8 @@ void TForm_Speich::Menue_anlegen()
     connect(neu, &QAction::triggered, this, [this] { Aktion([this] { neueDatensatzDateianlegen1Click(); }); });
     connect(oeffnen, &QAction::triggered, this, [this] { Aktion([this] { Dateiffnen1Click(); }); });
     connect(speichern, &QAction::triggered, this, [this] { Aktion([this] { speichern1Click(); }); });
+    connect(importieren, &QAction::triggered, this, [this] { Aktion([this] { AufgabenausTabelleimportieren1Click(); }); });
+    connect(exportieren, &QAction::triggered, this, [this] { Aktion([this] { AufgabenalsTabelleexportieren1Click(); }); });
     connect(drucken, &QAction::triggered, this,
             [this] { m_programm.Form_Dat_Dr_Einstellung->Einstellen_und_drucken(this); });
     connect(ansicht, &QAction::triggered, this,
@@ -320,6 +337,13 @@ bool TForm_Speich::Wache_passieren(bool nein_sichert)
     return true;
 }
 
+bool TForm_Speich::In_der_Ansicht()
+{
+    if (!m_zustand.Ansichtsmodus)
+        Erst_aktualisieren_melden();
+    return m_zustand.Ansichtsmodus;
+}
+
 void TForm_Speich::Erst_aktualisieren_melden()
 {
     Information(QStringLiteral("Aktualisiere zunächst die neue\nbzw. geänderte Aufgabe oder\nbreche die Eingabe bzw. "
@@ -360,11 +384,10 @@ void TForm_Speich::Aufgabe_anzeigen(int t)
 
 void TForm_Speich::Felder_fuellen(const Aufgabentexte& texte)
 {
-    Edit_Aussagenanfang->setText(texte.Aussagenanfang);
-    for (int k = 0; k < 4; ++k) {
-        Edit_Aussagenende[k]->setText(texte.Aussagenenden[k]);
+    for (int k = 0; k <= 4; ++k)
+        Textfeld_fuellen(k, k == 0 ? texte.Aussagenanfang : texte.Aussagenenden[k - 1]);
+    for (int k = 0; k < 4; ++k)
         CheckBox[k]->setChecked(texte.Wahr[k]);
-    }
 }
 
 Aufgabentexte TForm_Speich::Felder() const

@@ -33,6 +33,10 @@ public:
     // The top edge of the task-number selector, in screen coordinates.
     int Oberkante_der_Auswahl() const;
 
+    // How the editor is scaled to the screen; the search window, which lies
+    // over it, is scaled alike.
+    const Fensterskalierung& Skalierung() const { return m_skalierung; }
+
     // The close box, "&zurück" and "&beenden" all come here: the close check.
     void reject() override;
 
@@ -55,6 +59,7 @@ private:
     // The counters beside the fields, and the fields' handlers.
     void Eingabe_einrichten(int s);
     void Textfeld_geaendert(int k);
+    void Textfeld_fuellen(int k, const QString& text);
     // A key-down in field k; true when the key is used up here.
     bool Textfeld_Taste(int k, const QKeyEvent& taste);
 
@@ -73,9 +78,13 @@ private:
     // save question counts the set as saved.
     bool Wache_passieren(bool nein_sichert);
     void Erst_aktualisieren_melden();
+    // True while no task is being entered or changed; otherwise says so.
+    bool In_der_Ansicht();
     void neueDatensatzDateianlegen1Click();
     void Dateiffnen1Click();
     void speichern1Click();
+    void AufgabenausTabelleimportieren1Click();
+    void AufgabenalsTabelleexportieren1Click();
     void beenden1Click();
 
     void Information(const QString& text);
@@ -87,7 +96,12 @@ private:
     Programmdaten& m_daten;
     Editorzustand& m_zustand;
     Umgebung::Dateidialog SaveDialog1{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, {}};
+    // Spreadsheet tables: semicolon, comma and tab files are read alike.
+    Umgebung::Dateidialog Tabelle_oeffnen{
+        QStringLiteral("Tabellen (*.csv *.CSV *.tsv *.TSV *.txt *.TXT);;Alle Dateien (*)"), {}, {}, {}};
+    Umgebung::Dateidialog Tabelle_exportieren;
 
+    Fensterskalierung m_skalierung;
     QWidget* m_client;
     QLabel* Panel_Leiste_oben;
     QToolButton* Speed_erste_Aufgabe;

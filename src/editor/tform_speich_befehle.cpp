@@ -4,10 +4,13 @@
 
 #include "app/programm.h"
 #include "editor/aufgaben_bearbeiten.h"
+#include "editor/aufgaben_tabelle.h"
 #include "editor/tform_thema.h"
 #include "search/tform_suchen.h"
+#include "ui/tabelle_speichern.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -92,10 +95,8 @@ void TForm_Speich::But_Thema_aendernClick()
 // what the teacher is typing.
 void TForm_Speich::But_suchenClick()
 {
-    if (!m_zustand.Ansichtsmodus) {
-        Erst_aktualisieren_melden();
+    if (!In_der_Ansicht())
         return;
-    }
     m_umgebung.Modal_zeigen(*m_programm.Form_suchen);
 }
 
@@ -125,10 +126,8 @@ void TForm_Speich::Dateiffnen1Click()
 // Saving asks nothing about unsaved changes: it is how they get saved.
 void TForm_Speich::speichern1Click()
 {
-    if (!m_zustand.Ansichtsmodus) {
-        Erst_aktualisieren_melden();
+    if (!In_der_Ansicht())
         return;
-    }
     const QString datei = m_umgebung.Datei_speichern(this, SaveDialog1);
     if (datei.isEmpty())
         return;
@@ -136,6 +135,39 @@ void TForm_Speich::speichern1Click()
     SaveDialog1.Zuletzt_gespeichert = datei;
     Gesichert(m_zustand);
     Zustand_zeigen();
+}
+
+// Like a new set: the guard first; the whole file is checked before anything
+// changes, and the topic is asked only for a file that is taken. The set
+// counts as unsaved until it is saved as a task-set file.
+void TForm_Speich::AufgabenausTabelleimportieren1Click()
+{
+    if (!Wache_passieren(true))
+        return;
+    const QString datei = m_umgebung.Datei_oeffnen(this, Tabelle_oeffnen);
+    if (datei.isEmpty())
+        return;
+    const Aufgabenimport import = Aufgabentabelle_lesen(datei);
+    if (!import.Fehler.isEmpty()) {
+        m_umgebung.Meldung(this, Umgebung::Symbol::Warnung, Importfehler_Text(datei, import.Fehler),
+                           Umgebung::Knoepfe::Ok);
+        return;
+    }
+    m_programm.Form_Thema->Thema_vorschlagen(QFileInfo(datei).completeBaseName());
+    if (m_umgebung.Modal_zeigen(*m_programm.Form_Thema) != QDialog::Accepted)
+        return;
+    Aufgabensatz_einsetzen(m_daten.Satz, m_programm.Form_Thema->Thema_Eingabe, import.Aufgaben);
+    m_zustand.Satz_gesichert = false;
+    m_programm.Status_anzeigen();
+    Aufgabe_anzeigen(1);
+}
+
+// A task being written is not in the set yet.
+void TForm_Speich::AufgabenalsTabelleexportieren1Click()
+{
+    if (!In_der_Ansicht())
+        return;
+    Tabelle_speichern(m_umgebung, this, Tabelle_exportieren, Aufgaben_als_Tabelle(m_daten.Satz));
 }
 
 void TForm_Speich::beenden1Click()

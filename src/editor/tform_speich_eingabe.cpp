@@ -11,6 +11,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 QLineEdit* TForm_Speich::Textfeld(int k) const
 {
@@ -36,18 +40,59 @@ void TForm_Speich::Eingabe_einrichten(int s)
     }
 }
 
+namespace {
+
+// The width a field shows its text in without scrolling it: the field's
+// contents less the margins the field keeps at both sides and the cursor.
+int Textraum(const QLineEdit* feld)
+{
+    QStyleOptionFrame rahmen;
+    rahmen.initFrom(feld);
+    rahmen.lineWidth = feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &rahmen, feld) : 0;
+    const QRect inhalt = feld->style()->subElementRect(QStyle::SE_LineEditContents, &rahmen, feld);
+    constexpr int Seitenrand = 2;
+    return inhalt.marginsRemoved(feld->textMargins()).width() - 2 * Seitenrand - 1;
+}
+
+// The width the text takes at a font height, with the glyphs that reach out
+// beyond their advance at either end.
+int Textbreite(const QString& text, QFont schrift, int hoehe)
+{
+    schrift.setPixelSize(hoehe);
+    const QFontMetrics masse(schrift);
+    return masse.horizontalAdvance(text) + std::max(0, -masse.minLeftBearing()) + std::max(0, -masse.minRightBearing());
+}
+
+} // namespace
+
 // Runs also when the program fills the field, so the counter always tells
 // what the field holds.
 void TForm_Speich::Textfeld_geaendert(int k)
 {
     QLineEdit* feld = Textfeld(k);
-    const int zeichen = feld->text().size();
-    Label_AnzZeichen[k]->setText(QString::number(zeichen));
+    const QString text = feld->text();
+    Label_AnzZeichen[k]->setText(QString::number(text.size()));
     QFont schrift = feld->font();
-    const int hoehe = Feldschrift_anpassen(zeichen, feld->width(), schrift.pixelSize(), font().pixelSize());
+    const int hoehe = Feldschrift_anpassen([&](int h) { return Textbreite(text, schrift, h); }, Textraum(feld),
+                                           schrift.pixelSize(), font().pixelSize(),
+                                           Kleinste_Feldschrift(devicePixelRatioF()));
     if (hoehe != schrift.pixelSize()) {
         schrift.setPixelSize(hoehe);
         feld->setFont(schrift);
+    }
+}
+
+// A text shown from the set takes the largest font it fits in, whatever font
+// the text before it had left.
+void TForm_Speich::Textfeld_fuellen(int k, const QString& text)
+{
+    QLineEdit* feld = Textfeld(k);
+    feld->setText(text);
+    if (feld->font().pixelSize() != font().pixelSize()) {
+        QFont schrift = feld->font();
+        schrift.setPixelSize(font().pixelSize());
+        feld->setFont(schrift);
+        Textfeld_geaendert(k);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "editor/tform_thema.h"
 
 #include "app/programm.h"
+#include "data/zeichensatz.h"
 #include "ui/kleiner_dialog.h"
 #include "ui/fensterbau.h"
 #include "ui/zeichen_1252_pruefung.h"
@@ -56,6 +57,15 @@ void TForm_Thema::BitBtn2Click()
 {
     m_programm.daten.Editor.Themenaenderung = false;
     reject();
+}
+
+void TForm_Thema::Thema_vorschlagen(const QString& text)
+{
+    QString darstellbar;
+    for (QChar c : text)
+        if (In_1252_darstellbar(QString(c)) && c.category() != QChar::Other_Control)
+            darstellbar += c;
+    Edit_Thema->setText(darstellbar.left(Edit_Thema->maxLength()));
 }
 
 void TForm_Thema::done(int ergebnis)

@@ -58,7 +58,9 @@ TForm1::TForm1(Programm& programm)
       m_umgebung(programm.umgebung),
       m_daten(programm.daten),
       m_stand(programm.daten.Stand),
-      m_s(Skalierungsfaktor(m_umgebung.Bildschirmbreite(), m_umgebung.Pixel_pro_Zoll()))
+      m_bildschirm(m_umgebung.Bildschirm()),
+      m_skalierung(Nach_Bildschirmbreite(m_bildschirm)),
+      m_s(m_skalierung.s)
 {
     setObjectName(QStringLiteral("Form1"));
     m_client = Anlegen<QWidget>(this, QStringLiteral("Clientbereich"));
@@ -66,11 +68,12 @@ TForm1::TForm1(Programm& programm)
     m_client->installEventFilter(this);
     Steuerelemente_anlegen();
     Menue_anlegen();
-    Normalgroesse_setzen(this, QSize(Skaliert(798, m_s), Skaliert(566, m_s)));
+    Normalgroesse_setzen(this, QSize(Skaliert(798, m_s), Skaliert(566, m_s)), m_bildschirm);
 
     // The creation step proper.
-    const QFont schrift = Fensterschrift(Schriftgroesse(m_umgebung.Bildschirmbreite()));
+    const QFont schrift = Fensterschrift(Schriftgroesse(m_skalierung.Schriftbreite));
     setFont(schrift);
+    Menueschrift_setzen(menuBar(), schrift);
 
     m_stand.Wahl_ausgewertet = true;
     m_stand.Punkte = 0;
@@ -269,7 +272,7 @@ void TForm1::Menue_anlegen()
 
 void TForm1::Hintergrundbild_laden()
 {
-    const QString datei = Hintergrundbild_Datei(m_umgebung.Bildschirmbreite());
+    const QString datei = Hintergrundbild_Datei(m_bildschirm.Breite);
     if (datei.isEmpty())
         return;
     // Without its picture the window still works: the error is shown and start-up goes on.
@@ -356,17 +359,19 @@ void TForm1::Zeilen_anordnen()
         vorige = panel->y();
     }
 
-    // Taken in window coordinates, although the labels sit in the side columns.
-    const int label_oben = Runden(Panel_Frage->y() + (zeilenhoehe - Label_Wahl->height()) / 2.0);
-    Label_Wahl->move(Label_Wahl->x(), label_oben);
-    Label_Kontrolle->move(Label_Kontrolle->x(), label_oben);
-
     for (int k = 0; k < 4; ++k) {
         const QLabel* zeile = Panel_Antwort[k];
         for (QCheckBox* box : {Check_Kontrolle[k], Check_Wahl[k]})
             box->move(box->x(), Runden(zeile->y() + (zeile->height() - box->height()) / 2.0) - oben);
         Label_Balken[k]->setGeometry(0, zeile->y() - oben, Panel_links->width() - 1, zeile->height());
     }
+
+    // Taken in window coordinates, although the labels sit in the side
+    // columns: so they stand between the question and the first ending. Where
+    // the rows stand close, as on a wide screen, a label ends above that row.
+    const int label_oben = Runden(Panel_Frage->y() + (zeilenhoehe - Label_Wahl->height()) / 2.0);
+    for (QLabel* label : {Label_Wahl, Label_Kontrolle})
+        label->move(label->x(), std::max(0, std::min(label_oben, Label_Balken[0]->y() - label->height())));
 
     for (QLabel* panel : {Panel_Frage, Panel_Antwort[0], Panel_Antwort[1], Panel_Antwort[2], Panel_Antwort[3]})
         panel->setGeometry(Panel_links->width(), panel->y(), Image1->width(), panel->height());

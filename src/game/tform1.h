@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/skalierung.h"
+
 #include <QMainWindow>
 #include <array>
 
@@ -82,6 +84,8 @@ private:
     Umgebung& m_umgebung;
     Programmdaten& m_daten;
     Spielstand& m_stand;
+    const Bildschirmmasse m_bildschirm;
+    const Fensterskalierung m_skalierung;
     const int m_s; // scale factor in percent
     bool m_aktiviert = false;
     bool Balken_an = true;

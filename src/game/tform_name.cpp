@@ -29,7 +29,7 @@ TForm_Name::TForm_Name(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::M
 
     BitBtn_Ok = Anlegen<QPushButton>(this, QStringLiteral("BitBtn_Ok"));
     BitBtn_Ok->setText(QStringLiteral("OK"));
-    BitBtn_Ok->setIcon(Haken());
+    Knopfbild_setzen(BitBtn_Ok, Haken(), s);
     BitBtn_Ok->setDefault(true);
     Platzieren(BitBtn_Ok, s, 120, 82, 89, 33);
     connect(BitBtn_Ok, &QPushButton::clicked, this, &TForm_Name::BitBtn_OkClick);

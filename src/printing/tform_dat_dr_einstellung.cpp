@@ -37,10 +37,11 @@ TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(Programm& programm)
       m_daten(programm.daten)
 {
     setObjectName(QStringLiteral("Form_Dat_Dr_Einstellung"));
-    const int w = m_umgebung.Bildschirmbreite();
-    const int s = Skalierungsfaktor(w, m_umgebung.Pixel_pro_Zoll());
+    // The controls reach down to 544; below them a margin as at their sides.
+    const Fensterskalierung skalierung = Skalierung_waehlen(m_umgebung, this, QSize(800, 560), true);
+    const int s = skalierung.s;
     Titel_setzen(this, QStringLiteral("   Einstellungen zum Drucken von Datensätzen"));
-    Normalgroesse_setzen(this, QSize(Skaliert(800, s), Skaliert(600, s)));
+    Normalgroesse_setzen(this, QSize(Skaliert(800, s), Skaliert(600, s)), m_umgebung.Bildschirm());
     setWindowState(Qt::WindowMaximized);
     // White captions on green; the choices' marks keep their dark colour.
     QPalette farben = palette();
@@ -50,10 +51,11 @@ TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(Programm& programm)
     setPalette(farben);
     setAutoFillBackground(true);
     QFont schrift = Schrift(Skaliert(13, s), false);
-    schrift.setPointSize(Schriftgroesse(w));
+    schrift.setPointSize(Schriftgroesse(skalierung.Schriftbreite));
     setFont(schrift);
 
     Steuerelemente_anlegen(s);
+    Einruecken({this}, {}, skalierung.Einzug);
 
     // These carry fonts of their own and take the window's size.
     for (QWidget* element : std::initializer_list<QWidget*>{Edit_von, Edit_bis, BitBtn_Ok, Edit_zus_Zeile}) {
@@ -66,10 +68,13 @@ TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(Programm& programm)
 void TForm_Dat_Dr_Einstellung::Steuerelemente_anlegen(int s)
 {
     const QFont system_fett = Schrift(Skaliert(13, s), true);
+    QStyle* marken = Skalierter_Stil(this, s);
     auto gruppe = [&](const QString& name, const QString& titel, const QStringList& eintraege, int gewaehlt, int links,
                       int oben, int breite, int hoehe) {
         auto* g = new Radiogruppe(this, name, titel, eintraege, gewaehlt);
         g->setFont(system_fett);
+        for (QRadioButton* knopf : g->findChildren<QRadioButton*>())
+            knopf->setStyle(marken);
         Platzieren(g, s, links, oben, breite, hoehe);
         return g;
     };
@@ -85,6 +90,7 @@ void TForm_Dat_Dr_Einstellung::Steuerelemente_anlegen(int s)
         l->setText(text);
         l->setFont(system_fett);
         Platzieren(l, s, links, oben, breite, hoehe);
+        l->adjustSize(); // the width of its text, which the designed width may not hold
         return l;
     };
 
@@ -122,16 +128,18 @@ void TForm_Dat_Dr_Einstellung::Steuerelemente_anlegen(int s)
                                 313, 60);
     BitBtn_Ok = Anlegen<QPushButton>(this, QStringLiteral("BitBtn_Ok"));
     BitBtn_Ok->setText(QStringLiteral("OK"));
-    BitBtn_Ok->setIcon(Haken());
+    Knopfbild_setzen(BitBtn_Ok, Haken(), s);
     BitBtn_Ok->setDefault(true);
     Hintergrund_setzen(BitBtn_Ok, QGuiApplication::palette().color(QPalette::Button));
     Textfarbe_setzen(BitBtn_Ok, Schwarz);
     Platzieren(BitBtn_Ok, s, 648, 168, 121, 49);
+    // Wider to the left than designed: its first choice is the longest text
+    // of the window and would be cut at the right.
     RadioGroup_Erlaeuterung = gruppe(QStringLiteral("RadioGroup_Erlaeuterung"),
                                      QStringLiteral("Erläuternde Zeile drucken ?"),
                                      {QStringLiteral("im Kopf der ersten Seite erläuternde Zeile drucken"),
                                       QStringLiteral("keine erläuternde Zeile drucken")},
-                                     1, 424, 424, 353, 60);
+                                     1, 400, 424, 377, 60);
     Edit_zus_Zeile = feld(QStringLiteral("Edit_zus_Zeile"), 16, 520, 761, 24);
     Edit_zus_Zeile->setMaxLength(60);
     Edit_zus_Zeile->setAccessibleName(QStringLiteral("erläuternde Zeile"));

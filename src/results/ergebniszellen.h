@@ -19,13 +19,31 @@ constexpr int Einzel_feste_Zeilen = 4;
 constexpr std::size_t Gesamt_Spalten = 2;
 constexpr int Gesamt_Zeilen = 60;
 
+// One task of the individual results: its place and number labels, texts,
+// truth values, choices and whether each decision was right.
+struct Ergebnisblock {
+    QString Platz, Nummer, Aussagenanfang;
+    std::array<QString, 4> Aussagenenden, Loesung, Wahl;
+    std::array<bool, 4> Richtig{};
+};
+
+// What the individual results show: the head, then the tasks in the order asked.
+struct Ergebnisansicht {
+    QString Name, Zeitpunkt, Punkte, Punkte_moeglich, Thema;
+    std::vector<Ergebnisblock> Bloecke;
+};
+
 // The last game: the head from the record, the current player's name being
 // already in it; the texts from the task set loaded now. An ending scores
 // when its truth value is not empty and the choice equals it.
-Raster<Einzel_Spalten> Einzelergebnis_Zellen(const Aufgezeichnetes_Spiel& letztes, const Aufgabensatz& satz);
+Ergebnisansicht Ansicht_letztes_Spiel(const Aufgezeichnetes_Spiel& letztes, const Aufgabensatz& satz);
 
 // A result table as it stands. An ending scores when truth value and choice
 // are equal, also both empty.
+Ergebnisansicht Ansicht_Ergebnistabelle(const Ergebnistabelle& tabelle);
+
+Raster<Einzel_Spalten> Einzelergebnis_Zellen(const Ergebnisansicht& ansicht);
+Raster<Einzel_Spalten> Einzelergebnis_Zellen(const Aufgezeichnetes_Spiel& letztes, const Aufgabensatz& satz);
 Raster<Einzel_Spalten> Ergebnistabelle_Zellen(const Ergebnistabelle& tabelle);
 
 // Two lines per entry of the log and an empty one between entries.

@@ -3,16 +3,18 @@
 #include "app/programm.h"
 #include "data/zeichensatz.h"
 #include "results/ergebnis_druck.h"
+#include "results/ergebnis_tabelle.h"
 #include "results/ergebnisfenster.h"
 #include "results/spaltenbreiten.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
+#include "ui/tabelle_speichern.h"
 
 #include <QMenu>
 #include <QShowEvent>
 
 TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(Programm& programm)
-    : m_umgebung(programm.umgebung), m_daten(programm.daten)
+    : m_umgebung(programm.umgebung), m_daten(programm.daten), Tabelle_speichern_Dialog(Tabellendialog())
 {
     setObjectName(QStringLiteral("Form_Einzel_Ergebnis"));
     QMenu* datei = nullptr;
@@ -20,6 +22,8 @@ TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(Programm& programm)
     StringGrid1->setAccessibleName(QStringLiteral("Einzel-Ergebnisse"));
     QAction* oeffnen = Menueeintrag(datei, QStringLiteral("ffneneineEinzelErgebnisDatei1"),
                                     QStringLiteral("ö&ffnen (eine Einzel-Ergebnis-Datei)"));
+    QAction* als_Tabelle =
+        Menueeintrag(datei, QStringLiteral("AlsTabellespeichern1"), QStringLiteral("Als &Tabelle speichern …"));
     datei->addSeparator();
     QAction* drucken = Menueeintrag(datei, QStringLiteral("druckendasangezeigte1"),
                                     QStringLiteral("&drucken (das angezeigte Einzel-Ergebnis)"));
@@ -29,6 +33,11 @@ TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(Programm& programm)
 
     connect(oeffnen, &QAction::triggered, this,
             [this] { Benutzeraktion(m_umgebung, this, [this] { ffneneineEinzelErgebnisDatei1Click(); }); });
+    connect(als_Tabelle, &QAction::triggered, this, [this] {
+        Benutzeraktion(m_umgebung, this, [this] {
+            Tabelle_speichern(m_umgebung, this, Tabelle_speichern_Dialog, Einzelergebnis_als_Tabelle(m_gezeigt));
+        });
+    });
     connect(drucken, &QAction::triggered, this,
             [this] { Benutzeraktion(m_umgebung, this, [this] { druckendasangezeigte1Click(); }); });
     connect(ansicht, &QAction::triggered, this,
@@ -74,13 +83,19 @@ void TForm_Einzel_Ergebnis::Einzelergebnis_anzeigen()
     Rasterschrift_setzen(StringGrid1, schrift);
     // The head shows the name that is current when the grid is filled.
     Setzen(m_daten.Letztes_Spiel.Spielername, m_daten.Stand.Spielername);
-    Raster_zeigen(StringGrid1, Einzelergebnis_Zellen(m_daten.Letztes_Spiel, m_daten.Satz));
+    Zeigen(Ansicht_letztes_Spiel(m_daten.Letztes_Spiel, m_daten.Satz));
     m_daten.Anzahl_angezeigt = m_daten.Letztes_Spiel.Anzahl_gestellt;
 }
 
 void TForm_Einzel_Ergebnis::Ergebnistabelle_anzeigen()
 {
-    Raster_zeigen(StringGrid1, Ergebnistabelle_Zellen(m_daten.Einzelergebnis));
+    Zeigen(Ansicht_Ergebnistabelle(m_daten.Einzelergebnis));
+}
+
+void TForm_Einzel_Ergebnis::Zeigen(const Ergebnisansicht& ansicht)
+{
+    m_gezeigt = ansicht;
+    Raster_zeigen(StringGrid1, Einzelergebnis_Zellen(m_gezeigt));
 }
 
 Ausdruck TForm_Einzel_Ergebnis::Einzelergebnis_Ausdruck()

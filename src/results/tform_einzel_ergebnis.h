@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/ergebniszellen.h"
 #include "ui/umgebung.h"
 
 #include <QDialog>
@@ -29,6 +30,7 @@ private:
     void Spaltenbreiten_setzen();
     void ffneneineEinzelErgebnisDatei1Click();
     void druckendasangezeigte1Click();
+    void Zeigen(const Ergebnisansicht& ansicht);
     void Seitenansicht1Click();
     // The printout of what the grid shows now.
     Ausdruck Einzelergebnis_Ausdruck();
@@ -38,4 +40,7 @@ private:
     QTableWidget* StringGrid1;
     Umgebung::Dateidialog OpenDialog1{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, {}};
     Umgebung::Druckdialog PrintDialog1;
+    Umgebung::Dateidialog Tabelle_speichern_Dialog;
+    // What the grid shows, for saving it as a table.
+    Ergebnisansicht m_gezeigt;
 };

@@ -2,16 +2,18 @@
 
 #include "app/programm.h"
 #include "results/ergebnis_druck.h"
+#include "results/ergebnis_tabelle.h"
 #include "results/ergebnisfenster.h"
 #include "results/spaltenbreiten.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
+#include "ui/tabelle_speichern.h"
 
 #include <QMenu>
 #include <QShowEvent>
 
 TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(Programm& programm)
-    : m_umgebung(programm.umgebung), m_daten(programm.daten)
+    : m_umgebung(programm.umgebung), m_daten(programm.daten), Tabelle_speichern_Dialog(Tabellendialog())
 {
     setObjectName(QStringLiteral("Form_Ges_Ergebnis"));
     // The window has no caption text; an empty one would show the program's name.
@@ -19,10 +21,17 @@ TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(Programm& programm)
     QMenu* datei = nullptr;
     StringGrid1 = Ergebnisfenster_einrichten(this, m_umgebung, Gesamt_Spalten, Gesamt_Zeilen, 0, datei);
     StringGrid1->setAccessibleName(QStringLiteral("Gesamt-Ergebnisse"));
+    QAction* als_Tabelle =
+        Menueeintrag(datei, QStringLiteral("AlsTabellespeichern1"), QStringLiteral("Als &Tabelle speichern …"));
     QAction* drucken = Menueeintrag(datei, QStringLiteral("druckendieangezeigtenGesamtErgebnisse1"),
                                     QStringLiteral("&drucken (die angezeigten Gesamt-Ergebnisse)"));
     QAction* ansicht = Seitenansicht_Eintrag(datei);
     QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
+    connect(als_Tabelle, &QAction::triggered, this, [this] {
+        Benutzeraktion(m_umgebung, this, [this] {
+            Tabelle_speichern(m_umgebung, this, Tabelle_speichern_Dialog, Gesamtergebnisse_als_Tabelle(m_daten.Gesamtliste));
+        });
+    });
     connect(drucken, &QAction::triggered, this,
             [this] { Benutzeraktion(m_umgebung, this, [this] { druckendieangezeigtenGesamtErgebnisse1Click(); }); });
     connect(ansicht, &QAction::triggered, this,

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "printing/zeichenflaeche.h"
+#include "ui/umgebung.h"
 
 #include <QDialog>
 
 class Programm;
 struct Programmdaten;
-class Umgebung;
 class QTableWidget;
 
 // Lists the games of the total-results log, oldest first, two lines each.
@@ -32,4 +31,5 @@ private:
     Umgebung& m_umgebung;
     Programmdaten& m_daten;
     QTableWidget* StringGrid1;
+    Umgebung::Dateidialog Tabelle_speichern_Dialog;
 };

@@ -21,10 +21,15 @@ TForm_suchen::TForm_suchen(Programm& programm)
       m_umgebung(programm.umgebung)
 {
     setObjectName(QStringLiteral("Form_suchen"));
-    const int s = Kleinen_Dialog_einrichten(this, m_umgebung, QStringLiteral("   Datensatz suchen"), QSize(647, 125),
+    // It lies over the editor's upper part and is scaled as the editor is, so
+    // that its controls fit the height it takes there and line up with the
+    // editor's.
+    const Fensterskalierung& skalierung = m_programm.Form_Speich->Skalierung();
+    const int s = Kleinen_Dialog_einrichten(this, skalierung, QStringLiteral("   Datensatz suchen"), QSize(647, 125),
                                             false);
     Hintergrund_setzen(this, QGuiApplication::palette().color(QPalette::Button));
     Steuerelemente_anlegen(s);
+    Einruecken({this}, {}, skalierung.Einzug);
 }
 
 void TForm_suchen::Steuerelemente_anlegen(int s)
@@ -55,7 +60,7 @@ void TForm_suchen::Steuerelemente_anlegen(int s)
     But_suchen = knopf(QStringLiteral("But_suchen"), QStringLiteral("&suchen"), 14);
     But_weiter_suchen = knopf(QStringLiteral("But_weiter_suchen"), QStringLiteral("&weiter suchen"), 46);
     QPushButton* BitBtn_zurueck = knopf(QStringLiteral("BitBtn_zurueck"), QStringLiteral("&Abbruch"), 78);
-    BitBtn_zurueck->setIcon(Kreuz());
+    Knopfbild_setzen(BitBtn_zurueck, Kreuz(), s);
 
     connect(But_suchen, &QPushButton::clicked, this,
             [this] { Benutzeraktion(m_umgebung, this, [this] { Aufgabe_suchen(true); }); });

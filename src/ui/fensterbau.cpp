@@ -1,11 +1,18 @@
 #include "ui/fensterbau.h"
 
 #include "ui/skalierung.h"
+#include "ui/umgebung.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
 #include <QGuiApplication>
-#include <QScreen>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 
 QAction* Menueeintrag(QWidget* menue, const QString& name, const QString& text)
 {
@@ -22,7 +29,60 @@ QAction* Seitenansicht_Eintrag(QWidget* menue)
 
 void Platzieren(QWidget* element, int s, int links, int oben, int breite, int hoehe)
 {
-    element->setGeometry(Skaliert(links, s), Skaliert(oben, s), Skaliert(breite, s), Skaliert(hoehe, s));
+    // The edges are scaled, not the sizes: controls that touch in the design
+    // still touch, and none overlaps its neighbour by a rounded pixel.
+    const int x = Skaliert(links, s);
+    const int y = Skaliert(oben, s);
+    element->setGeometry(x, y, Skaliert(links + breite, s) - x, Skaliert(oben + hoehe, s) - y);
+}
+
+void Einruecken(const QList<QWidget*>& bereiche, const QList<QWidget*>& feststehend, int einzug)
+{
+    for (QWidget* bereich : bereiche)
+        for (QWidget* element : bereich->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!feststehend.contains(element) && !element->isWindow())
+                element->move(element->x() + einzug, element->y());
+}
+
+void Knopfbild_setzen(QAbstractButton* knopf, const QIcon& bild, int s)
+{
+    knopf->setIcon(bild);
+    knopf->setIconSize(QSize(Skaliert(16, s), Skaliert(16, s)));
+}
+
+namespace {
+
+class Skalierte_Marken : public QProxyStyle {
+public:
+    Skalierte_Marken(int s) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_s(s) {}
+
+    int pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int wert = QProxyStyle::pixelMetric(metrik, option, widget);
+        switch (metrik) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return Skaliert(wert, m_s);
+        default:
+            return wert;
+        }
+    }
+
+private:
+    int m_s;
+};
+
+} // namespace
+
+QStyle* Skalierter_Stil(QObject* eigentuemer, int s)
+{
+    auto* stil = new Skalierte_Marken(s);
+    stil->setParent(eigentuemer);
+    return stil;
 }
 
 QLabel* Panel_anlegen(QWidget* eltern, const QString& name, QFrame::Shadow schatten)
@@ -42,15 +102,42 @@ void Titel_setzen(QWidget* fenster, const QString& titel)
     fenster->setWindowTitle(woertlich.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
-void Normalgroesse_setzen(QWidget* fenster, const QSize& groesse)
+QMargins Rahmen_geschaetzt(const QWidget* fenster, bool maximiert)
 {
-    const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
-    // The frame is known only once the window is shown; a title bar and thin
-    // borders are what window managers draw.
-    const int rand = 4;
     const int titelleiste = fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenster);
-    fenster->resize(Groesse_im_Bereich(groesse, bildschirm->availableGeometry().size(),
-                                       QMargins(rand, rand + titelleiste, rand, rand)));
+    const int rand = maximiert ? 0 : 4;
+    return QMargins(rand, rand + titelleiste, rand, rand);
+}
+
+Fensterskalierung Skalierung_waehlen(Umgebung& umgebung, const QWidget* fenster, const QSize& entwurf,
+                                     bool maximiert)
+{
+    return Fenster_einpassen(umgebung.Bildschirm(), entwurf, Rahmen_geschaetzt(fenster, maximiert));
+}
+
+void Normalgroesse_setzen(QWidget* fenster, const QSize& groesse, const Bildschirmmasse& bildschirm)
+{
+    fenster->resize(
+        Groesse_im_Bereich(groesse, Logischer_Arbeitsbereich(bildschirm), Rahmen_geschaetzt(fenster, false)));
+}
+
+namespace {
+
+void Untermenues_schrift_setzen(const QWidget* menue, const QFont& schrift)
+{
+    for (const QAction* eintrag : menue->actions())
+        if (QMenu* untermenue = eintrag->menu()) {
+            untermenue->setFont(schrift);
+            Untermenues_schrift_setzen(untermenue, schrift);
+        }
+}
+
+} // namespace
+
+void Menueschrift_setzen(QMenuBar* leiste, const QFont& schrift)
+{
+    leiste->setFont(schrift);
+    Untermenues_schrift_setzen(leiste, schrift);
 }
 
 void Hintergrund_setzen(QWidget* element, const QColor& farbe)

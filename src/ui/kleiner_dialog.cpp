@@ -12,11 +12,17 @@
 int Kleinen_Dialog_einrichten(QDialog* dialog, Umgebung& umgebung, const QString& titel, const QSize& groesse,
                               bool fett)
 {
-    const int w = umgebung.Bildschirmbreite();
-    const int s = Skalierungsfaktor(w, umgebung.Pixel_pro_Zoll());
+    return Kleinen_Dialog_einrichten(dialog, Skalierung_waehlen(umgebung, dialog, groesse, false), titel, groesse,
+                                     fett);
+}
+
+int Kleinen_Dialog_einrichten(QDialog* dialog, const Fensterskalierung& skalierung, const QString& titel,
+                              const QSize& groesse, bool fett)
+{
+    const int s = skalierung.s;
     Titel_setzen(dialog, titel);
     dialog->setFixedSize(Skaliert(groesse.width(), s), Skaliert(groesse.height(), s));
-    QFont schrift = Fensterschrift(Schriftgroesse(w));
+    QFont schrift = Fensterschrift(Schriftgroesse(skalierung.Schriftbreite));
     schrift.setBold(fett);
     dialog->setFont(schrift);
     return s;
@@ -27,7 +33,7 @@ QPushButton* Bildknopf(QDialog* dialog, const QString& name, Knopfart art, int s
     auto* knopf = Anlegen<QPushButton>(dialog, name);
     const bool ok = art == Knopfart::Ok;
     knopf->setText(ok ? QStringLiteral("OK") : QStringLiteral("Abbrechen"));
-    knopf->setIcon(ok ? Haken() : Kreuz());
+    Knopfbild_setzen(knopf, ok ? Haken() : Kreuz(), s);
     knopf->setDefault(ok);
     Platzieren(knopf, s, links, oben, 89, 30);
     return knopf;

@@ -9,7 +9,8 @@ namespace {
 QIcon Zeichnen(const QColor& farbe, const QPainterPath& form)
 {
     QIcon symbol;
-    for (int groesse : {16, 32}) {
+    // Buttons grow with their window, and with the toolkit's own scaling.
+    for (int groesse : {16, 24, 32, 48, 64}) {
         QPixmap bild(groesse, groesse);
         bild.fill(Qt::transparent);
         QPainter maler(&bild);

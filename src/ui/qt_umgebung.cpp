@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QMainWindow>
 #include <QPrinter>
 #include <QScreen>
 #include <chrono>
@@ -121,18 +122,18 @@ quint64 Qt_Umgebung::Zufallssaat()
     return quint64(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// The toolkit has already adapted every window to the screen's pixel density
-// (its device pixel ratio); the program's own scaling comes on top of that and
-// needs the screen as it really is: its width in device pixels and its density
-// before that adaption (120 at large size).
-int Qt_Umgebung::Bildschirmbreite()
+Bildschirmmasse Qt_Umgebung::Bildschirm()
 {
-    const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    return qRound(bildschirm->geometry().width() * bildschirm->devicePixelRatio());
+    for (const QWidget* fenster : QApplication::topLevelWidgets())
+        if (qobject_cast<const QMainWindow*>(fenster) && fenster->isVisible() && fenster->screen())
+            return Bildschirm_messen(*fenster->screen());
+    return Bildschirm_messen(*QGuiApplication::primaryScreen());
 }
 
-double Qt_Umgebung::Pixel_pro_Zoll()
+Bildschirmmasse Bildschirm_messen(const QScreen& bildschirm)
 {
-    const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    return bildschirm->logicalDotsPerInch() * bildschirm->devicePixelRatio();
+    const double d = bildschirm.devicePixelRatio();
+    const QSize frei = bildschirm.availableGeometry().size();
+    return {qRound(bildschirm.geometry().width() * d), QSize(qRound(frei.width() * d), qRound(frei.height() * d)),
+            bildschirm.logicalDotsPerInch() * d, d};
 }

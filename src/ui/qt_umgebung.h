@@ -3,7 +3,7 @@
 #include "ui/umgebung.h"
 
 // The seam as the running program has it: Qt's message boxes and dialogs,
-// the system clock and the primary screen.
+// the system clock and the screen.
 class Qt_Umgebung : public Umgebung {
 public:
     Antwort Meldung(QWidget* eltern, Symbol symbol, const QString& text, Knoepfe knoepfe) override;
@@ -15,6 +15,12 @@ public:
     int Modal_zeigen(QDialog& fenster) override;
     QDateTime Jetzt() override;
     quint64 Zufallssaat() override;
-    int Bildschirmbreite() override;
-    double Pixel_pro_Zoll() override;
+    Bildschirmmasse Bildschirm() override;
 };
+
+class QScreen;
+// A screen as the program's scaling sees it: the toolkit has already scaled
+// every window by its device pixel ratio, and the program's own scaling comes
+// on top of that, so it needs the screen as it really is: its width and work
+// area in device pixels and its density before that scaling (120 at large size).
+Bildschirmmasse Bildschirm_messen(const QScreen& bildschirm);

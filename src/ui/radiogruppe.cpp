@@ -12,7 +12,8 @@ Radiogruppe::Radiogruppe(QWidget* eltern, const QString& name, const QString& ti
 {
     setObjectName(name);
     auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(8, 0, 8, 0);
+    // The choices may reach the frame at the right: their texts are long.
+    anordnung->setContentsMargins(6, 0, 0, 0);
     anordnung->setSpacing(0);
     for (int i = 0; i < eintraege.size(); ++i) {
         auto* knopf = Anlegen<QRadioButton>(this, name + QStringLiteral("_%1").arg(i));

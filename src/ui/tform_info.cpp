@@ -13,11 +13,11 @@
 TForm_Info::TForm_Info(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form_Info"));
-    const int w = programm.umgebung.Bildschirmbreite();
-    const int s = Skalierungsfaktor(w, programm.umgebung.Pixel_pro_Zoll());
+    const Fensterskalierung skalierung = Skalierung_waehlen(programm.umgebung, this, QSize(297, 158), false);
+    const int s = skalierung.s;
     Titel_setzen(this, QStringLiteral("Info"));
     QFont schrift = Schrift(Skaliert(13, s), false);
-    schrift.setPointSize(Schriftgroesse(w));
+    schrift.setPointSize(Schriftgroesse(skalierung.Schriftbreite));
     setFont(schrift);
 
     // A raised panel inside a lowered frame.

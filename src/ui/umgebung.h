@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/zeichenflaeche.h"
+#include "ui/skalierung.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -58,6 +59,7 @@ public:
 
     virtual QDateTime Jetzt() = 0;
     virtual quint64 Zufallssaat() = 0;
-    virtual int Bildschirmbreite() = 0;
-    virtual double Pixel_pro_Zoll() = 0;
+    // The screen the windows are scaled for: the main window's, once it is
+    // shown, otherwise the primary one.
+    virtual Bildschirmmasse Bildschirm() = 0;
 };

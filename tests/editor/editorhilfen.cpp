@@ -97,7 +97,11 @@ void Aenderung_vormerken(Skript_Umgebung& umgebung, const QString& neu, const QS
     };
 }
 
-Editorprogramm::Editorprogramm(int n, int bildschirmbreite) : Laufendes_Programm(bildschirmbreite)
+Editorprogramm::Editorprogramm(int n, int bildschirmbreite) : Editorprogramm(n, Bildschirm_4_zu_3(bildschirmbreite))
+{
+}
+
+Editorprogramm::Editorprogramm(int n, const Bildschirmmasse& bildschirm) : Laufendes_Programm(bildschirm)
 {
     if (n >= 0) {
         programm.daten.Satz = *Erzeugter_Satz(n);
@@ -105,7 +109,11 @@ Editorprogramm::Editorprogramm(int n, int bildschirmbreite) : Laufendes_Programm
     }
 }
 
-Editor_offen::Editor_offen(int n, int bildschirmbreite) : Editorprogramm(n, bildschirmbreite)
+Editor_offen::Editor_offen(int n, int bildschirmbreite) : Editor_offen(n, Bildschirm_4_zu_3(bildschirmbreite))
+{
+}
+
+Editor_offen::Editor_offen(int n, const Bildschirmmasse& bildschirm) : Editorprogramm(n, bildschirm)
 {
     // What the gate does once the password is right, without the prompt.
     Editor()->show();

@@ -45,6 +45,7 @@ void Aenderung_vormerken(Skript_Umgebung& umgebung, const QString& neu, const QS
 class Editorprogramm : public Laufendes_Programm {
 public:
     explicit Editorprogramm(int n = -1, int bildschirmbreite = 800);
+    Editorprogramm(int n, const Bildschirmmasse& bildschirm);
 
     template <typename Steuerelement = QWidget>
     Steuerelement* E(const QString& name) const
@@ -79,6 +80,7 @@ public:
 class Editor_offen : public Editorprogramm {
 public:
     explicit Editor_offen(int n = -1, int bildschirmbreite = 800);
+    Editor_offen(int n, const Bildschirmmasse& bildschirm);
 };
 
 char* toString(const Aufgabentexte& texte);

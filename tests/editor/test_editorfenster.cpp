@@ -62,7 +62,8 @@ void Test_Editorfenster::Aufbau_data()
 
     // Designed: aktual&isieren 672, 45, 105 x 30; Aussagenende 4 56, 448, 600 x 24;
     // tick boxes at left 720, 17 x 17; s is 75 at 640 pixels and 200 at 1600.
-    QTest::newRow("640") << 640 << 12 << QRect(504, 34, 79, 22) << QRect(42, 336, 450, 18) << 540 << 13;
+    // At 640 the layout, 600 wide, keeps to the middle: 20 from the left.
+    QTest::newRow("640") << 640 << 12 << QRect(524, 34, 79, 22) << QRect(62, 336, 450, 18) << 560 << 13;
     QTest::newRow("800") << 800 << 16 << QRect(672, 45, 105, 30) << QRect(56, 448, 600, 24) << 720 << 17;
     QTest::newRow("1600") << 1600 << 26 << QRect(1344, 90, 210, 60) << QRect(112, 896, 1200, 48) << 1440 << 34;
 }
@@ -111,18 +112,19 @@ void Test_Editorfenster::Aufbau()
     for (QAction* eintrag : p.E<QMenu>("Datei1")->actions())
         menue << (eintrag->isSeparator() ? QStringLiteral("-") : eintrag->text());
     QCOMPARE(menue, (QStringList{"&neue Datensatz-Datei anlegen", "Datensatz-Datei ö&ffnen",
-                                 "Datensatz-Datei &speichern", "-", "den angezeigten Datensatz &drucken",
+                                 "Datensatz-Datei &speichern", "-", "Aufgaben aus Tabelle &importieren …",
+                                 "Aufgaben als Tabelle &exportieren …", "-", "den angezeigten Datensatz &drucken",
                                  "Seiten&ansicht …", "-", "&beenden"}));
 }
 
 void Test_Editorfenster::Beschriftungen_passen_data()
 {
     QTest::addColumn<int>("breite");
-    QTest::addColumn<QSize>("editor"); // the designed client area, 800 x 550, scaled
-    QTest::newRow("640") << 640 << QSize(600, 412);
-    QTest::newRow("800") << 800 << QSize(800, 550);
-    QTest::newRow("1024") << 1024 << QSize(1024, 704);
-    QTest::newRow("1600") << 1600 << QSize(1600, 1100);
+    QTest::addColumn<QRect>("editor"); // the designed client area, 800 x 550, scaled, in the middle
+    QTest::newRow("640") << 640 << QRect(20, 0, 600, 412);
+    QTest::newRow("800") << 800 << QRect(0, 0, 800, 550);
+    QTest::newRow("1024") << 1024 << QRect(0, 0, 1024, 704);
+    QTest::newRow("1600") << 1600 << QRect(0, 0, 1600, 1100);
 }
 
 // In the editor and its dialogs every caption is whole: its text fits the
@@ -130,7 +132,7 @@ void Test_Editorfenster::Beschriftungen_passen_data()
 void Test_Editorfenster::Beschriftungen_passen()
 {
     QFETCH(int, breite);
-    QFETCH(QSize, editor);
+    QFETCH(QRect, editor);
     Editor_offen p(-1, breite);
     for (const char* name : {"Form_Speich", "Form_Thema", "Form_Passwort", "Form_Passwort_aendern", "Form_suchen"}) {
         QWidget* fenster = p.Element(QString::fromLatin1(name));
@@ -139,7 +141,7 @@ void Test_Editorfenster::Beschriftungen_passen()
                 continue; // panels
             const QString wo = QStringLiteral("%1/%2").arg(QString::fromLatin1(name), label->objectName());
             // The test screen keeps its own size; the editor is laid out for the one it was told.
-            const QRect innen = fenster == p.Editor() ? QRect(QPoint(), editor) : label->parentWidget()->rect();
+            const QRect innen = fenster == p.Editor() ? editor : label->parentWidget()->rect();
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(wo));
             QVERIFY2(innen.contains(label->geometry()), qPrintable(wo));
             for (QWidget* nachbar : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -4,7 +4,10 @@
 #include "editorhilfen.h"
 
 #include <QLabel>
+#include <QMetaType>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Bildschirmmasse)
 
 namespace {
 
@@ -23,6 +26,16 @@ QStringList Zaehler(const Editorprogramm& p)
 int Schrifthoehe(const QLineEdit* feld)
 {
     return feld->font().pixelSize();
+}
+
+// Whether the field shows its whole text: with the cursor at the end the
+// field scrolls to show it, and still its first character is at its left edge.
+bool Ganz_sichtbar(QLineEdit* feld)
+{
+    feld->setCursorPosition(feld->text().size());
+    feld->grab(); // the field decides how far to scroll when it is drawn
+    return feld->inputMethodQuery(Qt::ImCursorRectangle).toRect().right() < feld->width()
+           && feld->cursorPositionAt(QPoint(4, feld->height() / 2)) == 0;
 }
 
 // Field k of the open editor, ready for typing, holding `zeichen` characters.
@@ -62,57 +75,74 @@ void Test_Eingabefelder::Zaehler_zeigen_die_Laenge()
 
 }
 
-void Test_Eingabefelder::Schrift_wird_kleiner_data()
+void Test_Eingabefelder::Ganzer_Text_sichtbar_data()
 {
-    QTest::addColumn<int>("breite");
-    QTest::addColumn<int>("feldbreite");
-    QTest::addColumn<int>("fensterhoehe");
-    QTest::addColumn<int>("zeichen"); // the first count that no longer fits
+    QTest::addColumn<Bildschirmmasse>("bildschirm");
+    QTest::addColumn<QChar>("zeichen");
 
-    QTest::newRow("640") << 640 << 450 << 12 << 83;   // 83 x 5.4545 >= 450
-    QTest::newRow("800") << 800 << 600 << 16 << 87;   // 87 x 6.9065 >= 600
-    QTest::newRow("1600") << 1600 << 1200 << 26 << 114; // 114 x 8.1356 x 26 / 20 >= 1200
+    const struct {
+        const char* name;
+        Bildschirmmasse bildschirm;
+    } bildschirme[] = {
+        {"800 x 600", Bildschirm_4_zu_3(800)},
+        {"1024 x 768", Bildschirm_4_zu_3(1024)},
+        {"1366 x 768 mit Leiste", {1366, QSize(1366, 736), 96, 1}},
+        {"1920 x 1080 mit Leiste", {1920, QSize(1920, 1048), 96, 1}},
+    };
+    // The widest letters there are.
+    for (const auto& b : bildschirme)
+        for (QChar zeichen : {u'W', u'M'})
+            QTest::addRow("%s, %c", b.name, zeichen.toLatin1()) << b.bildschirm << zeichen;
 }
 
-// The beginning field at every screen size: its font keeps the window's
-// height until the text would not fit, shrinks by one, and grows back to
-// the window's height, never beyond, when the field is emptied.
-void Test_Eingabefelder::Schrift_wird_kleiner()
+// Any text of 100 characters stays whole in every field at every screen
+// size: while it is typed, after every keystroke, and when the editor shows
+// it from the set.
+void Test_Eingabefelder::Ganzer_Text_sichtbar()
 {
-    QFETCH(int, breite);
-    QFETCH(int, feldbreite);
-    QFETCH(int, fensterhoehe);
-    QFETCH(int, zeichen);
-    Editor_offen p(3, breite);
-    QLineEdit* feld = Gefuelltes_Feld(p, 0, zeichen - 1);
-    QCOMPARE(feld->width(), feldbreite);
-    QCOMPARE(Schrifthoehe(feld), fensterhoehe);
-    Tippen(feld, QStringLiteral("y"));
-    QCOMPARE(Schrifthoehe(feld), fensterhoehe - 1);
+    QFETCH(Bildschirmmasse, bildschirm);
+    QFETCH(QChar, zeichen);
+    Editor_offen p(3, bildschirm);
+    const int fensterhoehe = p.Editor()->font().pixelSize();
+    p.Knopf("Speed_Aufgabe_bearbeiten");
+    for (int k = 0; k <= 4; ++k) {
+        QLineEdit* feld = p.Feld(k);
+        feld->clear();
+        for (int n = 1; n <= Volle_Feldlaenge; ++n) {
+            Tippen(feld, QString(zeichen));
+            QVERIFY2(Ganz_sichtbar(feld), qPrintable(QStringLiteral("Feld %1 bei %2 Zeichen").arg(k).arg(n)));
+        }
+        QVERIFY(Schrifthoehe(feld) < fensterhoehe);
+    }
+    p.Knopf("Speed_Bearbeitung_abbrechen");
 
-    feld->clear();
-    QCOMPARE(Schrifthoehe(feld), fensterhoehe);
-    Tippen(feld, QStringLiteral("y"));
-    QCOMPARE(Schrifthoehe(feld), fensterhoehe);
-    QCOMPARE(p.Editor()->font().pixelSize(), fensterhoehe);
+    // Shown from the set after a short task, whose fields have the window's font.
+    Aufgabe& lang = p.programm.daten.Satz.Nr(3);
+    for (int k = 0; k <= 4; ++k)
+        Setzen(k == 0 ? lang.Aussagenanfang : Aussagenende(lang, k), QString(Volle_Feldlaenge, zeichen));
+    p.Knopf("Speed_erste_Aufgabe");
+    for (int k = 0; k <= 4; ++k)
+        QCOMPARE(Schrifthoehe(p.Feld(k)), fensterhoehe);
+    p.Knopf("Speed_letzte_Aufgabe");
+    for (int k = 0; k <= 4; ++k)
+        QVERIFY2(Ganz_sichtbar(p.Feld(k)), qPrintable(QStringLiteral("Feld %1 gezeigt").arg(k)));
 }
 
-// An ending of 600 pixels at font height 16: from 87 characters on the font
-// goes down and up by one with every character; at 100 it is 14, and
-// deleting one makes it 15.
-void Test_Eingabefelder::Schrift_im_Wechsel_bis_100_Zeichen()
+// A short text grows the font back one pixel at each change, never beyond
+// the window's font height; a text that needs less never grows it.
+void Test_Eingabefelder::Schrift_waechst_schrittweise()
 {
     Editor_offen p(3);
-    QLineEdit* feld = Gefuelltes_Feld(p, 2, 86);
-    QList<int> folge{Schrifthoehe(feld)};
-    for (int zeichen = 87; zeichen <= 100; ++zeichen) {
-        Tippen(feld, QStringLiteral("y"));
-        folge << Schrifthoehe(feld);
-    }
-    QCOMPARE(folge, (QList<int>{16, 15, 14, 15, 14, 15, 14, 15, 14, 15, 14, 15, 14, 15, 14}));
-    QTest::keyClick(feld, Qt::Key_Backspace);
-    QCOMPARE(Schrifthoehe(feld), 15);
-    QCOMPARE(p.E<QLabel>(QStringLiteral("Label_AnzZeichen_Antw2"))->text(), QStringLiteral("99"));
+    const int fensterhoehe = p.Editor()->font().pixelSize();
+    QLineEdit* feld = Gefuelltes_Feld(p, 2, 100);
+    const int klein = Schrifthoehe(feld);
+    QVERIFY(klein < fensterhoehe - 1);
+    feld->clear();
+    QCOMPARE(Schrifthoehe(feld), klein + 1);
+    Tippen(feld, QStringLiteral("ab"));
+    QCOMPARE(Schrifthoehe(feld), klein + 3);
+    Tippen(feld, QString(2 * fensterhoehe, u'c'));
+    QCOMPARE(Schrifthoehe(feld), fensterhoehe);
 }
 
 void Test_Eingabefelder::Volles_Feld_data()
@@ -166,7 +196,7 @@ void Test_Eingabefelder::Anfang_nimmt_200_Zeichen()
     QCOMPARE(feld->text().size(), 200);
     QCOMPARE(p.E<QLabel>(QStringLiteral("Label_AnzZeichen_Frage"))->text(), QStringLiteral("200"));
     QCOMPARE(p.umgebung.Meldungen.size(), 1);
-    QCOMPARE(Schrifthoehe(feld), Kleinste_Feldschrift);
+    QCOMPARE(Schrifthoehe(feld), Kleinste_Feldschrift(1));
 }
 
 void Test_Eingabefelder::Tastenwiederholung_meldet_jedes_Mal()

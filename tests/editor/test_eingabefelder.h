@@ -8,9 +8,9 @@ class Test_Eingabefelder : public QObject {
     Q_OBJECT
 private slots:
     void Zaehler_zeigen_die_Laenge();
-    void Schrift_wird_kleiner_data();
-    void Schrift_wird_kleiner();
-    void Schrift_im_Wechsel_bis_100_Zeichen();
+    void Ganzer_Text_sichtbar_data();
+    void Ganzer_Text_sichtbar();
+    void Schrift_waechst_schrittweise();
     void Volles_Feld_data();
     void Volles_Feld();
     void Anfang_nimmt_200_Zeichen();

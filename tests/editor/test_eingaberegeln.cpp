@@ -5,82 +5,76 @@
 
 #include <QTest>
 
-void Test_Eingaberegeln::Zeichenbreite_data()
-{
-    QTest::addColumn<int>("hoehe");
-    QTest::addColumn<double>("breite");
-
-    QTest::newRow("10") << 10 << 5.4545;
-    QTest::newRow("14") << 14 << 5.4545;
-    QTest::newRow("15") << 15 << 6.9065;
-    QTest::newRow("18") << 18 << 6.9065;
-    QTest::newRow("19") << 19 << 8.1356;
-    QTest::newRow("20") << 20 << 8.1356;
-    // Outside the table: in proportion to the height from its nearer end.
-    QTest::newRow("9") << 9 << 4.90905;
-    QTest::newRow("8") << 8 << 4.3636;
-    QTest::newRow("1") << 1 << 0.54545;
-    QTest::newRow("21") << 21 << 8.54238;
-    QTest::newRow("26") << 26 << 10.57628;
-}
-
-void Test_Eingaberegeln::Zeichenbreite()
-{
-    QFETCH(int, hoehe);
-    QFETCH(double, breite);
-    QCOMPARE(::Zeichenbreite(hoehe), breite);
-}
-
 void Test_Eingaberegeln::Feldschrift_anpassen_data()
 {
     QTest::addColumn<int>("zeichen");
-    QTest::addColumn<int>("feldbreite");
+    QTest::addColumn<int>("raum");
     QTest::addColumn<int>("hoehe");
     QTest::addColumn<int>("fensterhoehe");
     QTest::addColumn<int>("neu");
 
-    // A field 600 pixels wide in a window of font height 16.
-    QTest::newRow("86 bei 16") << 86 << 600 << 16 << 16 << 16;
-    QTest::newRow("87 bei 16: kleiner") << 87 << 600 << 16 << 16 << 15;
-    QTest::newRow("88 bei 15: kleiner") << 88 << 600 << 15 << 16 << 14;
-    QTest::newRow("99 bei 14: größer") << 99 << 600 << 14 << 16 << 15;
-    QTest::newRow("100 bei 14: bleibt") << 100 << 600 << 14 << 16 << 14;
-    QTest::newRow("100 bei 15: kleiner") << 100 << 600 << 15 << 16 << 14;
-    QTest::newRow("leer bei 14: größer") << 0 << 600 << 14 << 16 << 15;
+    // Characters half as wide as the font is high; a window of font height 16
+    // and room for 600 pixels of text.
+    QTest::newRow("75 bei 16 passen genau") << 75 << 600 << 16 << 16 << 16;
+    QTest::newRow("76 bei 16: einen kleiner") << 76 << 600 << 16 << 16 << 15;
+    QTest::newRow("100 bei 16: bis es passt") << 100 << 600 << 16 << 16 << 12;
+    QTest::newRow("100 bei 12 bleibt") << 100 << 600 << 12 << 16 << 12;
+    // One pixel more must leave a tenth of the room free.
+    QTest::newRow("83 bei 12: 13 nähme 539") << 83 << 600 << 12 << 16 << 13;
+    QTest::newRow("84 bei 12: 13 nähme 546") << 84 << 600 << 12 << 16 << 12;
+    QTest::newRow("leer bei 12: nur einen größer") << 0 << 600 << 12 << 16 << 13;
     QTest::newRow("leer bei 16: nie über das Fenster") << 0 << 600 << 16 << 16 << 16;
-    // A long beginning stops shrinking at the smallest readable font.
-    QTest::newRow("200 bei 9") << 200 << 600 << 9 << 16 << 8;
-    QTest::newRow("200 bei 8") << 200 << 600 << 8 << 16 << 8;
-    // A large screen: font height 26 in a field 1200 pixels wide.
-    QTest::newRow("113 bei 26") << 113 << 1200 << 26 << 26 << 26;
-    QTest::newRow("114 bei 26: kleiner") << 114 << 1200 << 26 << 26 << 25;
-    // A small screen: font height 12 in a field 450 pixels wide.
-    QTest::newRow("82 bei 12") << 82 << 450 << 12 << 12 << 12;
-    QTest::newRow("83 bei 12: kleiner") << 83 << 450 << 12 << 12 << 11;
+    // Down to six pixels; below that the text scrolls.
+    QTest::newRow("200 bei 16: 6 passen genau") << 200 << 600 << 16 << 16 << 6;
+    QTest::newRow("201 bei 16: nicht unter 6") << 201 << 600 << 16 << 16 << 6;
+    QTest::newRow("201 bei 6 bleibt") << 201 << 600 << 6 << 16 << 6;
+    // A large window: font height 26, room for 1192 pixels.
+    QTest::newRow("91 bei 26") << 91 << 1192 << 26 << 26 << 26;
+    QTest::newRow("92 bei 26: einen kleiner") << 92 << 1192 << 26 << 26 << 25;
 }
 
 void Test_Eingaberegeln::Feldschrift_anpassen()
 {
     QFETCH(int, zeichen);
-    QFETCH(int, feldbreite);
+    QFETCH(int, raum);
     QFETCH(int, hoehe);
     QFETCH(int, fensterhoehe);
     QFETCH(int, neu);
-    QCOMPARE(::Feldschrift_anpassen(zeichen, feldbreite, hoehe, fensterhoehe), neu);
+    const auto breite = [zeichen](int h) { return zeichen * h / 2; };
+    QCOMPARE(::Feldschrift_anpassen(breite, raum, hoehe, fensterhoehe, 6), neu);
 }
 
-// Typing on from 87 characters: the font falls to 14 and then goes up and
-// down by one with every further character.
-void Test_Eingaberegeln::Schrift_im_Wechsel_von_87_bis_99_Zeichen()
+// Typing a long text one character after the other: the font shrinks as soon
+// as the text would be cut and never grows back into a size it would not
+// fit at, so it does not swing up and down as the characters come.
+void Test_Eingaberegeln::Schrift_schwankt_beim_Tippen_nicht()
 {
     int hoehe = 16;
     QList<int> folge;
     for (int zeichen = 1; zeichen <= 100; ++zeichen) {
-        hoehe = ::Feldschrift_anpassen(zeichen, 600, hoehe, 16);
-        if (zeichen >= 86)
+        hoehe = ::Feldschrift_anpassen([zeichen](int h) { return zeichen * h / 2; }, 600, hoehe, 16, 6);
+        if (zeichen >= 74)
             folge << hoehe;
     }
-    QCOMPARE(folge, (QList<int>{16, 15, 14, 15, 14, 15, 14, 15, 14, 15, 14, 15, 14, 15, 14}));
+    QCOMPARE(folge, (QList<int>{16, 16, 15, 15, 15, 15, 15, 14, 14, 14, 14, 14, 13, 13, 13, 13, 13, 13, 13, 12,
+                                12, 12, 12, 12, 12, 12, 12}));
+}
+
+void Test_Eingaberegeln::Kleinste_Feldschrift_data()
+{
+    QTest::addColumn<double>("pixelverhaeltnis");
+    QTest::addColumn<int>("hoehe");
+    QTest::newRow("1") << 1.0 << 6;
+    QTest::newRow("1.25") << 1.25 << 5;
+    QTest::newRow("1.5") << 1.5 << 4;
+    QTest::newRow("2") << 2.0 << 3;
+}
+
+void Test_Eingaberegeln::Kleinste_Feldschrift()
+{
+    QFETCH(double, pixelverhaeltnis);
+    QFETCH(int, hoehe);
+    QCOMPARE(::Kleinste_Feldschrift(pixelverhaeltnis), hoehe);
 }
 
 void Test_Eingaberegeln::Tasten_am_vollen_Feld_data()

@@ -145,14 +145,16 @@ void Test_Hauptfenster::Zeilen_nach_der_ersten_Aktivierung_data()
     QTest::addColumn<QList<int>>("zeilen");   // tops of the question and the four ending rows
     QTest::addColumn<QList<int>>("kaesten");  // tops of the boxes, in the side columns
     QTest::addColumn<int>("beschriftung");    // top of the two column labels
+    QTest::addColumn<int>("kontrolle");       // top of "Kon-\ntrolle", two lines of 26 pixels
 
     // Worked out by hand for a client area 790 wide at s = 100: top bar 41,
     // bottom bar 54, rows 24 high, boxes 17, column labels 13.
     // 500: the gap is (500 - 54 - 41 - 5 * 24) / 6 = 47.5, and 88.5, 159.5, ...
     // round to the even 88, 160, 232, 304, 376; the boxes' 163.5 to 164.
-    QTest::newRow("500") << 500 << QList<int>{88, 160, 232, 304, 376} << QList<int>{123, 195, 267, 339} << 94;
+    // "Kon-\ntrolle" ends above the first row, at 160 - 41 = 119 in its column.
+    QTest::newRow("500") << 500 << QList<int>{88, 160, 232, 304, 376} << QList<int>{123, 195, 267, 339} << 94 << 93;
     // 503: the gap is 48; the boxes' 164.5 rounds down to the even 164.
-    QTest::newRow("503") << 503 << QList<int>{89, 161, 233, 305, 377} << QList<int>{123, 195, 267, 339} << 94;
+    QTest::newRow("503") << 503 << QList<int>{89, 161, 233, 305, 377} << QList<int>{123, 195, 267, 339} << 94 << 94;
 }
 
 void Test_Hauptfenster::Zeilen_nach_der_ersten_Aktivierung()
@@ -161,6 +163,7 @@ void Test_Hauptfenster::Zeilen_nach_der_ersten_Aktivierung()
     QFETCH(QList<int>, zeilen);
     QFETCH(QList<int>, kaesten);
     QFETCH(int, beschriftung);
+    QFETCH(int, kontrolle);
 
     Spiel spiel;
     spiel.Clientgroesse(QSize(790, hoehe));
@@ -172,11 +175,13 @@ void Test_Hauptfenster::Zeilen_nach_der_ersten_Aktivierung()
         QCOMPARE(spiel.Kontrolle(k)->geometry(), QRect(20, kaesten[k - 1], 17, 17));
         QCOMPARE(spiel.Element(QStringLiteral("Label%1").arg(k))->geometry(), QRect(0, zeilen[k] - 41, 59, 24));
     }
-    // The column labels take their tops in window coordinates.
+    // The column labels take their tops in window coordinates, and end above
+    // the first row.
     QCOMPARE(spiel.Element("Label_Wahl")->y(), beschriftung);
-    QWidget* kontrolle = spiel.Element("Label_Kontrolle");
-    QCOMPARE(kontrolle->y(), beschriftung);
-    QVERIFY(std::abs(2 * kontrolle->x() + kontrolle->width() - 60) <= 1); // centred in its column
+    QWidget* label = spiel.Element("Label_Kontrolle");
+    QCOMPARE(label->height(), 26);
+    QCOMPARE(label->y(), kontrolle);
+    QVERIFY(std::abs(2 * label->x() + label->width() - 60) <= 1); // centred in its column
 }
 
 void Test_Hauptfenster::Ganzes_Spiel_mit_dem_Beispielsatz()

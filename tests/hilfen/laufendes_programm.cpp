@@ -10,7 +10,20 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
+Bildschirmmasse Bildschirm_4_zu_3(int breite, double ppi)
+{
+    return {breite, QSize(breite, breite * 3 / 4), ppi, std::max(1.0, ppi / 96)};
+}
+
 Laufendes_Programm::Laufendes_Programm(int bildschirmbreite, double ppi,
+                                       const std::function<void(Testordner&)>& vorbereiten)
+    : Laufendes_Programm(Bildschirm_4_zu_3(bildschirmbreite, ppi), vorbereiten)
+{
+}
+
+Laufendes_Programm::Laufendes_Programm(const Bildschirmmasse& bildschirm,
                                        const std::function<void(Testordner&)>& vorbereiten)
     : programm(umgebung)
 {
@@ -20,8 +33,7 @@ Laufendes_Programm::Laufendes_Programm(int bildschirmbreite, double ppi,
         QFile::copy(mitgeliefert.filePath(name), ordner.Pfad(name));
     if (vorbereiten)
         vorbereiten(ordner);
-    umgebung.Breite = bildschirmbreite;
-    umgebung.Ppi = ppi;
+    umgebung.Masse = bildschirm;
     programm.Fenster_erzeugen();
     Hauptfenster().show();
     if (!QTest::qWaitForWindowActive(&Hauptfenster()))

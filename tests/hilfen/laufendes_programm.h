@@ -10,6 +10,10 @@
 #include <QWidget>
 #include <functional>
 
+// A whole screen of 4:3 at the given width, without panels; above 96 pixels
+// per inch the toolkit scales as a desktop at that density does.
+Bildschirmmasse Bildschirm_4_zu_3(int breite, double ppi = 96);
+
 // Types a text into a control key by key, as a keyboard would, also letters
 // outside ASCII.
 void Tippen(QWidget* empfaenger, const QString& text);
@@ -19,7 +23,11 @@ void Tippen(QWidget* empfaenger, const QString& text);
 class Laufendes_Programm {
 public:
     // `vorbereiten` may change the working folder before the windows are created.
+    // The windows are scaled for a whole 4:3 screen of the given width.
     explicit Laufendes_Programm(int bildschirmbreite = 800, double ppi = 96,
+                                const std::function<void(Testordner&)>& vorbereiten = {});
+    // The windows are scaled for the screen given.
+    explicit Laufendes_Programm(const Bildschirmmasse& bildschirm,
                                 const std::function<void(Testordner&)>& vorbereiten = {});
     ~Laufendes_Programm();
 

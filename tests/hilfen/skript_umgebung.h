@@ -37,8 +37,9 @@ public:
     QQueue<Fensterschritt> Fensterschritte;
     QDateTime Zeit = QDateTime(QDate(2026, 12, 17), QTime(9, 30, 5));
     quint64 Saat = 1;
-    int Breite = 800;
-    double Ppi = 96;
+    // The screen the program is told of; tests that lay windows out on a
+    // configured screen take that screen's real measures.
+    Bildschirmmasse Masse;
 
     // What was shown.
     QList<Meldung_gezeigt> Meldungen;
@@ -69,8 +70,7 @@ public:
     int Modal_zeigen(QDialog& fenster) override;
     QDateTime Jetzt() override { return Zeit; }
     quint64 Zufallssaat() override { return Saat++; }
-    int Bildschirmbreite() override { return Breite; }
-    double Pixel_pro_Zoll() override { return Ppi; }
+    Bildschirmmasse Bildschirm() override { return Masse; }
 
 private:
     QString Datei_waehlen(Dateidialog& dialog);

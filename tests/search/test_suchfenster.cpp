@@ -85,8 +85,9 @@ void Test_Suchfenster::Aufbau_data()
     QTest::addColumn<QRect>("abbruch");
 
     // Designed: 647 x 125; the ending field 43, 72, 412 x 24; "&Abbruch"
-    // 475, 78, 136 x 25; s is 75 at 640 pixels and 200 at 1600.
-    QTest::newRow("640") << 640 << QSize(485, 94) << 7 << QRect(32, 54, 309, 18) << QRect(356, 58, 102, 19);
+    // 475, 78, 136 x 25; s is 75 at 640 pixels and 200 at 1600. At 640 the
+    // window lines up with the editor's layout, 20 from the left.
+    QTest::newRow("640") << 640 << QSize(485, 94) << 7 << QRect(52, 54, 309, 18) << QRect(376, 58, 102, 19);
     QTest::newRow("800") << 800 << QSize(647, 125) << 8 << QRect(43, 72, 412, 24) << QRect(475, 78, 136, 25);
     QTest::newRow("1024") << 1024 << QSize(828, 160) << 10 << QRect(55, 92, 527, 31) << QRect(608, 100, 174, 32);
     QTest::newRow("1600") << 1600 << QSize(1294, 250) << 16 << QRect(86, 144, 824, 48) << QRect(950, 156, 272, 50);

@@ -24,15 +24,16 @@ void Test_Bildschirm::Wie_der_Bildschirm_wirklich_ist()
     QCOMPARE(bildschirm->devicePixelRatio(), 1.25);
     QCOMPARE(bildschirm->geometry().width(), 819);
 
-    Qt_Umgebung echt;
-    QCOMPARE(echt.Bildschirmbreite(), 1024);
-    QCOMPARE(echt.Pixel_pro_Zoll(), 120.0);
+    const Bildschirmmasse masse = Qt_Umgebung().Bildschirm();
+    QCOMPARE(masse.Breite, 1024);
+    QCOMPARE(masse.Arbeitsbereich, QSize(1024, 768));
+    QCOMPARE(masse.Pixel_pro_Zoll, 120.0);
+    QCOMPARE(masse.Pixelverhaeltnis, 1.25);
 }
 
 void Test_Bildschirm::Bild_Skalierung_und_Schrift_nach_der_Tabelle()
 {
-    Qt_Umgebung echt;
-    Laufendes_Programm p(echt.Bildschirmbreite(), echt.Pixel_pro_Zoll());
+    Laufendes_Programm p(Qt_Umgebung().Bildschirm());
 
     // 1024 pixels choose the 1024 picture, drawn pixel for pixel on the screen.
     const QPixmap bild = p.Element<QLabel>("Image1")->pixmap();
@@ -40,9 +41,11 @@ void Test_Bildschirm::Bild_Skalierung_und_Schrift_nach_der_Tabelle()
     QCOMPARE(bild.devicePixelRatio(), 1.25);
 
     // s = Round(1024 / 800 * 96 / 120 * 100) = 102 on top of the toolkit's 1.25:
-    // Stopp, designed 655, 10, 115 x 36, stands at 668, 10, 117 x 37. F = 10.
+    // Stopp, designed 655, 10, 115 x 36, stands at 668, 10, 117 x 37. The
+    // fonts, which the toolkit enlarges by 1.25 too, are those of a screen
+    // 819 logical pixels wide: F = 8.
     QCOMPARE(p.Element("But_Stopp")->geometry(), QRect(668, 10, 117, 37));
-    QCOMPARE(p.Hauptfenster().font().pointSize(), 10);
+    QCOMPARE(p.Hauptfenster().font().pointSize(), 8);
     QVERIFY(p.umgebung.Meldungen.isEmpty());
 }
 

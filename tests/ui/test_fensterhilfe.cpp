@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Bildschirmmasse)
+
 // Scaling every window to the screen, the background pictures, the about box
 // and the help message.
 class Test_Fensterhilfe : public QObject {
@@ -25,6 +27,8 @@ class Test_Fensterhilfe : public QObject {
 private slots:
     void Skalierung_data();
     void Skalierung();
+    void Einpassen_data();
+    void Einpassen();
     void Hauptfenster_skaliert_data();
     void Hauptfenster_skaliert();
     void Hintergrundbild_nach_Breite_data();
@@ -85,6 +89,63 @@ void Test_Fensterhilfe::Skalierung()
     QCOMPARE(Schrifthoehe_Editor(w), Editor);
 }
 
+void Test_Fensterhilfe::Einpassen_data()
+{
+    QTest::addColumn<Bildschirmmasse>("bildschirm");
+    QTest::addColumn<QSize>("entwurf");
+    QTest::addColumn<QMargins>("rahmen");
+    QTest::addColumn<int>("s");
+    QTest::addColumn<int>("schriftbreite");
+    QTest::addColumn<int>("einzug");
+
+    // A window of 800 x 570 (as the editor, 800 x 550 under a menu bar),
+    // maximised under a title bar of 24; a small dialog of 330 x 130 with a
+    // whole frame.
+    const QSize editor(800, 570);
+    const QMargins titelleiste(0, 24, 0, 0);
+    const QSize dialog(330, 130);
+    const QMargins rahmen(4, 28, 4, 4);
+    const auto ganz = [](int w, int h, double d = 1) { return Bildschirmmasse{w, QSize(w, h), 96 * d, d}; };
+    const auto leiste = [](int w, int h) { return Bildschirmmasse{w, QSize(w, h - 32), 96, 1}; };
+
+    // 4:3 screens hold the designed window: the width's factor stands.
+    QTest::newRow("800 x 600") << ganz(800, 600) << editor << titelleiste << 100 << 800 << 0;
+    QTest::newRow("1024 x 768") << ganz(1024, 768) << editor << titelleiste << 128 << 1024 << 0;
+    QTest::newRow("1600 x 1200") << ganz(1600, 1200) << editor << titelleiste << 200 << 1600 << 0;
+    // Wider screens: the height decides. 1366 x 768 with a panel leaves 712
+    // below the title bar; 570 x 124 % = 707, 570 x 125 % = 713. The layout,
+    // 992 wide, keeps to the middle: (1366 - 992) / 2 = 187 from the left.
+    QTest::newRow("1366 x 768, Leiste") << leiste(1366, 768) << editor << titelleiste << 124 << 992 << 187;
+    QTest::newRow("1920 x 1080, Leiste") << leiste(1920, 1080) << editor << titelleiste << 179 << 1432 << 244;
+    QTest::newRow("1280 x 800") << ganz(1280, 800) << editor << titelleiste << 136 << 1088 << 96;
+    QTest::newRow("2560 x 1440") << ganz(2560, 1440) << editor << titelleiste << 248 << 1984 << 288;
+    // The toolkit's own scaling: 1920 x 1080 is 1536 x 864 logical pixels at
+    // 1.25 (120 pixels per inch), 1280 x 720 at 1.5 and 960 x 540 at 2.
+    QTest::newRow("1920 x 1080 bei 1,25") << ganz(1920, 1080, 1.25) << editor << titelleiste << 147 << 1176 << 180;
+    QTest::newRow("1920 x 1080 bei 1,5") << ganz(1920, 1080, 1.5) << editor << titelleiste << 122 << 976 << 152;
+    QTest::newRow("1920 x 1080 bei 2") << ganz(1920, 1080, 2) << editor << titelleiste << 90 << 720 << 120;
+    // A small dialog fits everywhere and keeps the width's factor; its fonts
+    // are those of the screen's logical width.
+    QTest::newRow("Dialog, 1920 x 1080 bei 2") << ganz(1920, 1080, 2) << dialog << rahmen << 120 << 960 << 278;
+    QTest::newRow("Dialog, 1366 x 768, Leiste") << leiste(1366, 768) << dialog << rahmen << 171 << 1366 << 397;
+    // Nothing designed, nothing to fit: the width alone.
+    QTest::newRow("ohne Entwurf") << leiste(1920, 1080) << QSize() << QMargins() << 240 << 1920 << 0;
+}
+
+void Test_Fensterhilfe::Einpassen()
+{
+    QFETCH(Bildschirmmasse, bildschirm);
+    QFETCH(QSize, entwurf);
+    QFETCH(QMargins, rahmen);
+    QFETCH(int, s);
+    QFETCH(int, schriftbreite);
+    QFETCH(int, einzug);
+    const Fensterskalierung skalierung = Fenster_einpassen(bildschirm, entwurf, rahmen);
+    QCOMPARE(skalierung.s, s);
+    QCOMPARE(skalierung.Schriftbreite, schriftbreite);
+    QCOMPARE(skalierung.Einzug, einzug);
+}
+
 void Test_Fensterhilfe::Hauptfenster_skaliert_data()
 {
     QTest::addColumn<int>("breite");
@@ -95,7 +156,9 @@ void Test_Fensterhilfe::Hauptfenster_skaliert_data()
 
     // Designed: Aufgaben&bearbeitung 632, 5, 137 x 28; Stopp 655, 10, 115 x 36;
     // the name dialog 330 x 130. At 640 pixels s is 75, at 1600 it is 200.
-    QTest::newRow("640") << 640 << QRect(474, 4, 103, 21) << QRect(491, 8, 86, 27) << QSize(248, 98) << 7;
+    // The edges are scaled: Stopp's right edge 770 x 0.75 = 577.5 rounds to
+    // the even 578, its bottom 46 x 0.75 = 34.5 to 34.
+    QTest::newRow("640") << 640 << QRect(474, 4, 103, 21) << QRect(491, 8, 87, 26) << QSize(248, 98) << 7;
     QTest::newRow("1600") << 1600 << QRect(1264, 10, 274, 56) << QRect(1310, 20, 230, 72) << QSize(660, 260) << 16;
 }
 
@@ -490,7 +553,8 @@ void Test_Fensterhilfe::Wiederhergestellt_passt_auf_den_Bildschirm()
 {
     QFETCH(int, breite);
     Laufendes_Programm p(breite);
-    const QSize frei = QGuiApplication::primaryScreen()->availableGeometry().size();
+    // The work area of the screen the windows were told of.
+    const QSize frei = Logischer_Arbeitsbereich(p.umgebung.Masse);
     // The test shows the main window restored; the results windows are maximised
     // and keep their restored size until they are shown.
     QVERIFY(frei.boundedTo(p.Hauptfenster().frameGeometry().size()) == p.Hauptfenster().frameGeometry().size());
