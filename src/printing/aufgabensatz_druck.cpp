@@ -31,7 +31,8 @@ public:
         const int anzahl = Anzahl(m_satz);
         const int erste = m_e.alle ? 1 : std::max(m_e.von, 1);
         const int letzte = std::min(m_e.alle ? anzahl : m_e.bis, Max_Aufgaben);
-        const int plaetze = Plaetze_je_Seite(m_flaeche, Aufgaben_je_Seite, [this](int g) { return Unterkante(400.0 * g); });
+        const int plaetze =
+            Plaetze_je_Seite(m_flaeche, Aufgaben_je_Seite, [this](int g) { return Unterkante(400.0 * g); });
         int platz = 0;
         for (int n = erste; n <= letzte; ++n) {
             if (++platz > plaetze) {

@@ -5,5 +5,6 @@
 
 int main(int argc, char** argv)
 {
-    return Testlauf<Test_Aufgabensatz_Druck, Test_Ergebnis_Druck, Test_Druckmasse, Test_Druckfenster, Test_Pdf_Druck>(argc, argv);
+    return Testlauf<Test_Aufgabensatz_Druck, Test_Ergebnis_Druck, Test_Druckmasse, Test_Druckfenster, Test_Pdf_Druck>(
+        argc, argv);
 }

@@ -130,7 +130,8 @@ QRectF Pdf_Seite::Bedruckt() const
 QList<Pdf_Seite> Pdf_lesen(const QString& datei)
 {
     QList<Pdf_Seite> seiten;
-    QXmlStreamReader xml(Ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), datei, QStringLiteral("-")}));
+    QXmlStreamReader xml(
+        Ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), datei, QStringLiteral("-")}));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -139,8 +140,8 @@ QList<Pdf_Seite> Pdf_lesen(const QString& datei)
         if (xml.name() == QLatin1String("page"))
             seiten << Pdf_Seite{QSizeF(zahl("width"), zahl("height")), {}, {}};
         else if (xml.name() == QLatin1String("word"))
-            seiten.last().woerter << Pdf_Wort{QRectF(QPointF(zahl("xMin"), zahl("yMin")), QPointF(zahl("xMax"), zahl("yMax"))),
-                                             xml.readElementText()};
+            seiten.last().woerter << Pdf_Wort{
+                QRectF(QPointF(zahl("xMin"), zahl("yMin")), QPointF(zahl("xMax"), zahl("yMax"))), xml.readElementText()};
     }
     if (xml.hasError())
         qFatal("pdftotext: %s", qPrintable(xml.errorString()));

@@ -459,7 +459,7 @@ void Test_Druckmasse::Stiftbreiten()
     // Each page's head rule is 3 units wide, the tick boxes 2, the other
     // lines, which begin at the left margin, 1.
     const int links = Pixel(250, 0, breite / 2400.0).x();
-    for (const QString& druck : {"Aufgaben", "Einzel", "Gesamt"}) {
+    for (const QString& druck : QStringList{"Aufgaben", "Einzel", "Gesamt"}) {
         const auto p = Aufzeichnen(Ausdruck_von(druck), breite);
         QVERIFY(!p->Linien().isEmpty());
         int seite = 0;
@@ -510,7 +510,8 @@ void Test_Druckmasse::Kurzes_Papier()
     for (const Gezeichnet& g : p->zeichnungen) {
         const int unten = g.art == Gezeichnet::Art::Text ? g.von.y() + messen.Zeilenhoehe(g.punkte)
                                                          : std::max(g.von.y(), g.bis.y()) + (g.stift + 1) / 2;
-        QVERIFY2(unten <= hoehe, qPrintable(QStringLiteral("Seite %1: %2 reicht bis %3").arg(g.seite).arg(g.text).arg(unten)));
+        QVERIFY2(unten <= hoehe,
+                 qPrintable(QStringLiteral("Seite %1: %2 reicht bis %3").arg(g.seite).arg(g.text).arg(unten)));
     }
     // Every page has its head.
     for (int seite = 1; seite <= p->seiten; ++seite)

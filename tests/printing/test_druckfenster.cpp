@@ -364,8 +364,9 @@ void Test_Druckfenster::Seitenansicht_der_Ergebnisse()
 {
     Laufendes_Programm p;
     Vier_Aufgaben_spielen(p);
-    for (const auto& [menue, drucken] : {std::pair{"LetztesEinzelErgebnis1", "druckendasangezeigte1"},
-                                         std::pair{"Gesamtergebnissesehendrucken1", "druckendieangezeigtenGesamtErgebnisse1"}}) {
+    for (const auto& [menue, drucken] :
+         {std::pair{"LetztesEinzelErgebnis1", "druckendasangezeigte1"},
+          std::pair{"Gesamtergebnissesehendrucken1", "druckendieangezeigtenGesamtErgebnisse1"}}) {
         p.umgebung.Drucke.clear();
         p.umgebung.Seitenansichten.clear();
         p.umgebung.Druckdialoge.clear();

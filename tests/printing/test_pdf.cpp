@@ -102,16 +102,21 @@ QList<Druck> Alle_Drucke()
 {
     return {
         {QStringLiteral("Arbeitsblatt"),
-         [](Zeichenflaeche& f) { Aufgabensatz_drucken(f, Fuenfzehn_Aufgaben(), Blatt(false), QStringLiteral("Anna"), Uhr); },
+         [](Zeichenflaeche& f) {
+             Aufgabensatz_drucken(f, Fuenfzehn_Aufgaben(), Blatt(false), QStringLiteral("Anna"), Uhr);
+         },
          Kopflinie_und_eine_je_Aufgabe},
         {QStringLiteral("Lösungsblatt"),
-         [](Zeichenflaeche& f) { Aufgabensatz_drucken(f, Fuenfzehn_Aufgaben(), Blatt(true), QStringLiteral("Anna"), Uhr); },
+         [](Zeichenflaeche& f) {
+             Aufgabensatz_drucken(f, Fuenfzehn_Aufgaben(), Blatt(true), QStringLiteral("Anna"), Uhr);
+         },
          Kopflinie_und_eine_je_Aufgabe},
         {QStringLiteral("Einzel-Ergebnisse"),
          [](Zeichenflaeche& f) { Einzelergebnis_drucken(f, Vierzig_Aufgaben_gespielt(), 40, Uhr); },
          [](const Pdf_Seite&) { return 1; }},
         {QStringLiteral("Gesamt-Ergebnisse"),
-         [](Zeichenflaeche& f) { Gesamtergebnisse_drucken(f, Zwanzig_Spiele(), 20, Uhr); }, Kopflinie_und_eine_je_Spiel},
+         [](Zeichenflaeche& f) { Gesamtergebnisse_drucken(f, Zwanzig_Spiele(), 20, Uhr); },
+         Kopflinie_und_eine_je_Spiel},
     };
 }
 
@@ -202,7 +207,8 @@ void Seite_pruefen(const Pdf_Seite& seite, const QRectF& druckbereich, int linie
     for (const Pdf_Linie& l : linien) {
         const double soll = (&l == &linien.first() ? 3 : 1) * einheit;
         QVERIFY2(std::abs(l.staerke - soll) <= 0.05,
-                 qPrintable(ort + QStringLiteral(": Linie bei %1 %2 Punkte stark statt %3").arg(l.oben).arg(l.staerke).arg(soll)));
+                 qPrintable(ort
+                            + QStringLiteral(": Linie bei %1 %2 Punkte stark statt %3").arg(l.oben).arg(l.staerke).arg(soll)));
         for (const Pdf_Wort& w : seite.woerter)
             QVERIFY2(w.rahmen.right() <= l.links || w.rahmen.left() >= l.rechts || w.rahmen.bottom() <= l.oben
                          || w.rahmen.top() >= l.unten,
