@@ -243,6 +243,7 @@ void TForm_Speich::Menue_anlegen()
     datei->addSeparator();
     QAction* drucken = Menueeintrag(datei, QStringLiteral("denangezeigtenDatensatzdrucken1"),
                                QStringLiteral("den angezeigten Datensatz &drucken"));
+    QAction* ansicht = Seitenansicht_Eintrag(datei);
     datei->addSeparator();
     QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
     QAction* passwort = Menueeintrag(leiste, QStringLiteral("Pawortndern1"), QStringLiteral("&Paßwort ändern"));
@@ -260,6 +261,8 @@ void TForm_Speich::Menue_anlegen()
     connect(exportieren, &QAction::triggered, this, [this] { Aktion([this] { AufgabenalsTabelleexportieren1Click(); }); });
     connect(drucken, &QAction::triggered, this,
             [this] { m_programm.Form_Dat_Dr_Einstellung->Einstellen_und_drucken(this); });
+    connect(ansicht, &QAction::triggered, this,
+            [this] { m_programm.Form_Dat_Dr_Einstellung->Einstellen_und_ansehen(this); });
     connect(beenden, &QAction::triggered, this, [this] { beenden1Click(); });
     connect(passwort, &QAction::triggered, this,
             [this] { Aktion([this] { m_programm.Form_Passwort_aendern->Passwort_aendern(); }); });

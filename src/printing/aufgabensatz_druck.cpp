@@ -25,14 +25,17 @@ public:
     void Drucken()
     {
         m_flaeche.Schrift_setzen(Arial, Punkte);
+        m_flaeche.Stiftbreite_setzen(Stiftbreite(1, m_f));
         Kopf(800, true);
         // Only tasks of the set are printed, and never more than its slots hold.
         const int anzahl = Anzahl(m_satz);
         const int erste = m_e.alle ? 1 : std::max(m_e.von, 1);
         const int letzte = std::min(m_e.alle ? anzahl : m_e.bis, Max_Aufgaben);
+        const int plaetze =
+            Plaetze_je_Seite(m_flaeche, Aufgaben_je_Seite, [this](int g) { return Unterkante(400.0 * g); });
         int platz = 0;
         for (int n = erste; n <= letzte; ++n) {
-            if (++platz > Aufgaben_je_Seite) {
+            if (++platz > plaetze) {
                 m_flaeche.Neue_Seite();
                 Seitenkopf_drucken();
                 platz = 1;
@@ -58,7 +61,7 @@ private:
             Text(600, 280, Gedruckt_am(m_jetzt()));
         if (erste_seite && m_e.erlaeuterung)
             Text(250, 360, m_e.zusatzzeile);
-        Linie(m_flaeche, m_f, {250, 430}, {2200, 430}, 3);
+        Linienzug(m_flaeche, m_f, {{250, 430}, {2200, 430}}, 3);
     }
 
     void Aufgabe_drucken(int n, double b)
@@ -75,16 +78,20 @@ private:
             if (m_e.kaestchen)
                 Kaestchen(y);
         }
-        Linie(m_flaeche, m_f, {250, b + 420}, {2200, b + 420});
+        Linienzug(m_flaeche, m_f, {{250, b + 420}, {2200, b + 420}});
+    }
+
+    // The lowest printer row of the task block at base b: its last ending,
+    // the bottom of the last tick box or the rule below it.
+    int Unterkante(double b) const
+    {
+        return std::max({Unterkante_Text(m_flaeche, b + 350, Punkte, m_f), Unterkante_Linie(b + 400, 2, m_f),
+                         Unterkante_Linie(b + 420, 1, m_f)});
     }
 
     void Kaestchen(double y)
     {
-        m_flaeche.Stiftbreite_setzen(2);
-        m_flaeche.Bewegen(Pixel(2150, y, m_f));
-        for (QPointF ecke : {QPointF(2200, y), QPointF(2200, y + 50), QPointF(2150, y + 50), QPointF(2150, y)})
-            m_flaeche.Linie_bis(Pixel(ecke.x(), ecke.y(), m_f));
-        m_flaeche.Stiftbreite_setzen(1);
+        Linienzug(m_flaeche, m_f, {{2150, y}, {2200, y}, {2200, y + 50}, {2150, y + 50}, {2150, y}}, 2);
     }
 
     void Text(double x, double y, const QString& text, double bis = Rechter_Rand)

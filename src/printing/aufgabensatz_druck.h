@@ -18,7 +18,8 @@ struct Druckeinstellungen {
     QString zusatzzeile;
 };
 
-// Prints the task set as a worksheet or a solution sheet, seven tasks a page,
-// each page with its head. The clock is read for every page head.
+// Prints the task set as a worksheet or a solution sheet, seven tasks a page
+// (fewer on paper too short for seven), each page with its head. The clock is
+// read for every page head.
 void Aufgabensatz_drucken(Zeichenflaeche& flaeche, const Aufgabensatz& satz, const Druckeinstellungen& einstellungen,
                           const QString& spielername, const std::function<QDateTime()>& jetzt);

@@ -3,6 +3,8 @@
 #include "results/zeitpunkt.h"
 #include "ui/runden.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Kleinste_Schrift = 6;
@@ -59,14 +61,42 @@ void Text_einpassen(Zeichenflaeche& flaeche, const QString& schrift, int punkte,
         flaeche.Schrift_setzen(schrift, punkte);
 }
 
-void Linie(Zeichenflaeche& flaeche, double druckfaktor, QPointF von, QPointF bis, int stift)
+int Stiftbreite(double einheiten, double druckfaktor)
 {
-    if (stift != 1)
-        flaeche.Stiftbreite_setzen(stift);
-    flaeche.Bewegen(Pixel(von.x(), von.y(), druckfaktor));
-    flaeche.Linie_bis(Pixel(bis.x(), bis.y(), druckfaktor));
-    if (stift != 1)
-        flaeche.Stiftbreite_setzen(1);
+    return std::max(1, Runden(einheiten * druckfaktor));
+}
+
+void Linienzug(Zeichenflaeche& flaeche, double druckfaktor, std::initializer_list<QPointF> punkte, double stift)
+{
+    flaeche.Stiftbreite_setzen(Stiftbreite(stift, druckfaktor));
+    bool erster = true;
+    for (const QPointF& p : punkte) {
+        if (erster)
+            flaeche.Bewegen(Pixel(p.x(), p.y(), druckfaktor));
+        else
+            flaeche.Linie_bis(Pixel(p.x(), p.y(), druckfaktor));
+        erster = false;
+    }
+    flaeche.Stiftbreite_setzen(Stiftbreite(1, druckfaktor));
+}
+
+int Unterkante_Text(const Zeichenflaeche& flaeche, double y, int punkte, double druckfaktor)
+{
+    return Runden(y * druckfaktor) + flaeche.Zeilenhoehe(punkte);
+}
+
+int Unterkante_Linie(double y, double stift, double druckfaktor)
+{
+    // Half the pen lies below the line, rounded up.
+    return Runden(y * druckfaktor) + (Stiftbreite(stift, druckfaktor) + 1) / 2;
+}
+
+int Plaetze_je_Seite(const Zeichenflaeche& flaeche, int hoechstens, const std::function<int(int platz)>& unterkante)
+{
+    int plaetze = hoechstens;
+    while (plaetze > 1 && unterkante(plaetze) > flaeche.Seitenhoehe())
+        --plaetze;
+    return plaetze;
 }
 
 QString Gedruckt_am(const QDateTime& jetzt)

@@ -3,6 +3,8 @@
 #include "printing/zeichenflaeche.h"
 
 #include <QDateTime>
+#include <functional>
+#include <initializer_list>
 
 // The printouts place everything in page units, 2400 of them across the
 // printable width of the page, the same scale on both axes.
@@ -30,9 +32,24 @@ Eingepasst Einpassen(const Zeichenflaeche& flaeche, const QString& text, int pun
 void Text_einpassen(Zeichenflaeche& flaeche, const QString& schrift, int punkte, const QPoint& punkt, int raum,
                     const QString& text);
 
-// A line from one point to another in page units, in the given pen width,
-// which goes back to 1 afterwards.
-void Linie(Zeichenflaeche& flaeche, double druckfaktor, QPointF von, QPointF bis, int stift = 1);
+// A pen width in page units as printer pixels: scaled like every position,
+// so lines keep their weight at every resolution, and never below one pixel.
+int Stiftbreite(double einheiten, double druckfaktor);
+
+// Lines through the points in page units, drawn in the given pen width (page
+// units); the pen goes back to the width of 1 unit afterwards.
+void Linienzug(Zeichenflaeche& flaeche, double druckfaktor, std::initializer_list<QPointF> punkte,
+               double stift = 1);
+
+// The lowest printer row a line of text at y (page units) reaches, and the
+// lowest a line along y of the given pen width covers.
+int Unterkante_Text(const Zeichenflaeche& flaeche, double y, int punkte, double druckfaktor);
+int Unterkante_Linie(double y, double stift, double druckfaktor);
+
+// How many slots a page holds: at most `hoechstens`, and no more than end
+// within the printable height, so a short paper breaks its pages earlier; at
+// least one. `unterkante` gives the lowest printer row slot n reaches.
+int Plaetze_je_Seite(const Zeichenflaeche& flaeche, int hoechstens, const std::function<int(int platz)>& unterkante);
 
 // "gedruckt am <date> um <time> Uhr", in the system's short date and long time formats.
 QString Gedruckt_am(const QDateTime& jetzt);

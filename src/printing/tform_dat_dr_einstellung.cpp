@@ -260,12 +260,22 @@ Druckeinstellungen TForm_Dat_Dr_Einstellung::Einstellungen() const
 
 void TForm_Dat_Dr_Einstellung::Einstellen_und_drucken(QWidget* eltern)
 {
+    Einstellen_und(eltern, &Umgebung::Drucken);
+}
+
+void TForm_Dat_Dr_Einstellung::Einstellen_und_ansehen(QWidget* eltern)
+{
+    Einstellen_und(eltern, &Umgebung::Seitenansicht);
+}
+
+void TForm_Dat_Dr_Einstellung::Einstellen_und(QWidget* eltern, Ausgabe ausgabe)
+{
     m_umgebung.Modal_zeigen(*this);
     Benutzeraktion(m_umgebung, eltern, [&] {
-        const std::unique_ptr<Zeichenflaeche> flaeche =
-            m_umgebung.Druck_beginnen(eltern, m_daten.Druck_Aufgaben, Umgebung::Ausrichtung::Hochformat);
-        if (flaeche)
-            Aufgabensatz_drucken(*flaeche, m_daten.Satz, Einstellungen(), m_daten.Stand.Spielername,
+        const Ausdruck ausdruck = [this, e = Einstellungen()](Zeichenflaeche& flaeche) {
+            Aufgabensatz_drucken(flaeche, m_daten.Satz, e, m_daten.Stand.Spielername,
                                  [this] { return m_umgebung.Jetzt(); });
+        };
+        (m_umgebung.*ausgabe)(eltern, m_daten.Druck_Aufgaben, ausdruck);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/aufgabensatz_druck.h"
+#include "ui/umgebung.h"
 
 #include <QDialog>
 
@@ -10,7 +11,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Radiogruppe;
-class Umgebung;
 
 // The choices for a printout of the task set: which tasks, and what the
 // pages show besides them. The controls keep them from one printout to the next.
@@ -19,8 +19,10 @@ class TForm_Dat_Dr_Einstellung : public QDialog {
 public:
     explicit TForm_Dat_Dr_Einstellung(Programm& programm);
 
-    // Shows the window and then prints the task set, however the window was closed.
+    // Shows the window and then prints the task set, or shows it in the
+    // print preview, however the window was closed.
     void Einstellen_und_drucken(QWidget* eltern);
+    void Einstellen_und_ansehen(QWidget* eltern);
 
     Druckeinstellungen Einstellungen() const;
 
@@ -33,6 +35,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    using Ausgabe = void (Umgebung::*)(QWidget*, Umgebung::Druckdialog&, const Ausdruck&);
+    void Einstellen_und(QWidget* eltern, Ausgabe ausgabe);
     void Steuerelemente_anlegen(int s);
     void RadioGroup_Alle_oderClick(int index);
     void Edit_vonExit();

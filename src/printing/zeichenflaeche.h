@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 // What a printout draws on: the pages of one print job, in printer pixels.
 // The printer puts it on paper; tests record what is drawn where.
@@ -23,4 +24,11 @@ public:
 
     // The width a text takes in the current font at the given point size.
     virtual int Textbreite(const QString& text, int punkte) const = 0;
+    // The height of a line of text at the given point size, from its top to
+    // the lowest descender.
+    virtual int Zeilenhoehe(int punkte) const = 0;
 };
+
+// A whole printout, drawn on the pages of one job. The printer, the preview
+// and the tests all run the same one.
+using Ausdruck = std::function<void(Zeichenflaeche&)>;

@@ -27,6 +27,7 @@ TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(Programm& programm)
     datei->addSeparator();
     QAction* drucken = Menueeintrag(datei, QStringLiteral("druckendasangezeigte1"),
                                     QStringLiteral("&drucken (das angezeigte Einzel-Ergebnis)"));
+    QAction* ansicht = Seitenansicht_Eintrag(datei);
     datei->addSeparator();
     QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
 
@@ -39,6 +40,8 @@ TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(Programm& programm)
     });
     connect(drucken, &QAction::triggered, this,
             [this] { Benutzeraktion(m_umgebung, this, [this] { druckendasangezeigte1Click(); }); });
+    connect(ansicht, &QAction::triggered, this,
+            [this] { Benutzeraktion(m_umgebung, this, [this] { Seitenansicht1Click(); }); });
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
 
     Spaltenbreiten_setzen();
@@ -95,12 +98,22 @@ void TForm_Einzel_Ergebnis::Zeigen(const Ergebnisansicht& ansicht)
     Raster_zeigen(StringGrid1, Einzelergebnis_Zellen(m_gezeigt));
 }
 
+Ausdruck TForm_Einzel_Ergebnis::Einzelergebnis_Ausdruck()
+{
+    return [this, zellen = Raster_lesen<Einzel_Spalten>(StringGrid1), anzahl = m_daten.Anzahl_angezeigt](
+               Zeichenflaeche& flaeche) {
+        Einzelergebnis_drucken(flaeche, zellen, anzahl, [this] { return m_umgebung.Jetzt(); });
+    };
+}
+
 void TForm_Einzel_Ergebnis::druckendasangezeigte1Click()
 {
-    const auto flaeche = m_umgebung.Druck_beginnen(this, PrintDialog1, Umgebung::Ausrichtung::Hochformat);
-    if (flaeche)
-        Einzelergebnis_drucken(*flaeche, Raster_lesen<Einzel_Spalten>(StringGrid1), m_daten.Anzahl_angezeigt,
-                               [this] { return m_umgebung.Jetzt(); });
+    m_umgebung.Drucken(this, PrintDialog1, Einzelergebnis_Ausdruck());
+}
+
+void TForm_Einzel_Ergebnis::Seitenansicht1Click()
+{
+    m_umgebung.Seitenansicht(this, PrintDialog1, Einzelergebnis_Ausdruck());
 }
 
 void TForm_Einzel_Ergebnis::ffneneineEinzelErgebnisDatei1Click()

@@ -31,6 +31,9 @@ private:
     void ffneneineEinzelErgebnisDatei1Click();
     void druckendasangezeigte1Click();
     void Zeigen(const Ergebnisansicht& ansicht);
+    void Seitenansicht1Click();
+    // The printout of what the grid shows now.
+    Ausdruck Einzelergebnis_Ausdruck();
 
     Umgebung& m_umgebung;
     Programmdaten& m_daten;

@@ -25,6 +25,7 @@ TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(Programm& programm)
         Menueeintrag(datei, QStringLiteral("AlsTabellespeichern1"), QStringLiteral("Als &Tabelle speichern …"));
     QAction* drucken = Menueeintrag(datei, QStringLiteral("druckendieangezeigtenGesamtErgebnisse1"),
                                     QStringLiteral("&drucken (die angezeigten Gesamt-Ergebnisse)"));
+    QAction* ansicht = Seitenansicht_Eintrag(datei);
     QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
     connect(als_Tabelle, &QAction::triggered, this, [this] {
         Benutzeraktion(m_umgebung, this, [this] {
@@ -33,6 +34,8 @@ TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(Programm& programm)
     });
     connect(drucken, &QAction::triggered, this,
             [this] { Benutzeraktion(m_umgebung, this, [this] { druckendieangezeigtenGesamtErgebnisse1Click(); }); });
+    connect(ansicht, &QAction::triggered, this,
+            [this] { Benutzeraktion(m_umgebung, this, [this] { Seitenansicht1Click(); }); });
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
 
     Spaltenbreiten_setzen();
@@ -63,13 +66,23 @@ void TForm_Ges_Ergebnis::Spaltenbreiten_setzen()
         StringGrid1->setColumnWidth(spalte, breiten[spalte]);
 }
 
-// The printer chosen for task sets prints here too, in the orientation it has.
+Ausdruck TForm_Ges_Ergebnis::Gesamtergebnisse_Ausdruck()
+{
+    return [this, zellen = Raster_lesen<Gesamt_Spalten>(StringGrid1), anzahl = m_daten.Gesamtliste.Anzahl](
+               Zeichenflaeche& flaeche) {
+        Gesamtergebnisse_drucken(flaeche, zellen, anzahl, [this] { return m_umgebung.Jetzt(); });
+    };
+}
+
+// The printer chosen for task sets prints here too.
 void TForm_Ges_Ergebnis::druckendieangezeigtenGesamtErgebnisse1Click()
 {
-    const auto flaeche = m_umgebung.Druck_beginnen(this, m_daten.Druck_Aufgaben, Umgebung::Ausrichtung::wie_eingestellt);
-    if (flaeche)
-        Gesamtergebnisse_drucken(*flaeche, Raster_lesen<Gesamt_Spalten>(StringGrid1), m_daten.Gesamtliste.Anzahl,
-                                 [this] { return m_umgebung.Jetzt(); });
+    m_umgebung.Drucken(this, m_daten.Druck_Aufgaben, Gesamtergebnisse_Ausdruck());
+}
+
+void TForm_Ges_Ergebnis::Seitenansicht1Click()
+{
+    m_umgebung.Seitenansicht(this, m_daten.Druck_Aufgaben, Gesamtergebnisse_Ausdruck());
 }
 
 void TForm_Ges_Ergebnis::Gesamtergebnisse_anzeigen()

@@ -22,6 +22,11 @@ QAction* Menueeintrag(QWidget* menue, const QString& name, const QString& text)
     return aktion;
 }
 
+QAction* Seitenansicht_Eintrag(QWidget* menue)
+{
+    return Menueeintrag(menue, QStringLiteral("Seitenansicht1"), QStringLiteral("Seiten&ansicht …"));
+}
+
 void Platzieren(QWidget* element, int s, int links, int oben, int breite, int hoehe)
 {
     // The edges are scaled, not the sizes: controls that touch in the design

@@ -31,6 +31,8 @@ Steuerelement* Anlegen(QWidget* eltern, const QString& name)
 
 // A menu entry with its object name, in a menu or on the menu bar.
 QAction* Menueeintrag(QWidget* menue, const QString& name, const QString& text);
+// The print preview's entry, which stands beside a print entry.
+QAction* Seitenansicht_Eintrag(QWidget* menue);
 
 // Places a control at its designed geometry scaled by s percent.
 void Platzieren(QWidget* element, int s, int links, int oben, int breite, int hoehe);

@@ -4,6 +4,7 @@
 #include "ui/ersetzen_fragen.h"
 #include "printing/drucker_flaeche.h"
 #include "ui/meldungsfenster.h"
+#include "ui/seitenansicht.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -92,19 +93,18 @@ std::optional<QColor> Qt_Umgebung::Farbe_waehlen(QWidget* eltern, const QColor& 
     return farbe;
 }
 
-std::unique_ptr<Zeichenflaeche> Qt_Umgebung::Druck_beginnen(QWidget* eltern, Druckdialog& dialog,
-                                                        Ausrichtung ausrichtung)
+void Qt_Umgebung::Drucken(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck)
 {
-    if (!dialog.Drucker) {
-        dialog.Drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
-        dialog.Drucker->setCollateCopies(true);
-    }
+    if (!dialog.Drucker)
+        dialog.Drucker = Neuer_Drucker();
     QPrintDialog druckdialog(dialog.Drucker.get(), eltern);
-    if (druckdialog.exec() != QDialog::Accepted)
-        return nullptr;
-    if (ausrichtung == Ausrichtung::Hochformat)
-        dialog.Drucker->setPageOrientation(QPageLayout::Portrait);
-    return std::make_unique<Drucker_Flaeche>(*dialog.Drucker);
+    if (druckdialog.exec() == QDialog::Accepted)
+        Drucken_auf(*dialog.Drucker, ausdruck);
+}
+
+void Qt_Umgebung::Seitenansicht(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck)
+{
+    Seitenansicht_zeigen(eltern, dialog, ausdruck);
 }
 
 int Qt_Umgebung::Modal_zeigen(QDialog& fenster)

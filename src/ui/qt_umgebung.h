@@ -10,8 +10,8 @@ public:
     QString Datei_oeffnen(QWidget* eltern, Dateidialog& dialog) override;
     QString Datei_speichern(QWidget* eltern, Dateidialog& dialog) override;
     std::optional<QColor> Farbe_waehlen(QWidget* eltern, const QColor& anfang) override;
-    std::unique_ptr<Zeichenflaeche> Druck_beginnen(QWidget* eltern, Druckdialog& dialog,
-                                                   Ausrichtung ausrichtung) override;
+    void Drucken(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck) override;
+    void Seitenansicht(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck) override;
     int Modal_zeigen(QDialog& fenster) override;
     QDateTime Jetzt() override;
     quint64 Zufallssaat() override;

@@ -37,7 +37,6 @@ public:
     struct Druckdialog {
         std::shared_ptr<QPrinter> Drucker;
     };
-    enum class Ausrichtung { Hochformat, wie_eingestellt };
 
     virtual ~Umgebung() = default;
 
@@ -47,11 +46,14 @@ public:
     virtual QString Datei_oeffnen(QWidget* eltern, Dateidialog& dialog) = 0;
     virtual QString Datei_speichern(QWidget* eltern, Dateidialog& dialog) = 0;
     virtual std::optional<QColor> Farbe_waehlen(QWidget* eltern, const QColor& anfang) = 0;
-    // Shows the print dialog and begins a print job on the printer chosen, in
-    // the orientation asked for; nothing when the user cancels. The job ends
-    // when the surface is destroyed.
-    virtual std::unique_ptr<Zeichenflaeche> Druck_beginnen(QWidget* eltern, Druckdialog& dialog,
-                                                           Ausrichtung ausrichtung) = 0;
+    // Shows the print dialog and prints the printout on the printer chosen,
+    // in portrait; nothing when the user cancels.
+    virtual void Drucken(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck) = 0;
+    // Shows the printout's pages in the print preview, in portrait as they
+    // would be printed on the dialog's printer; from there the user may print
+    // it, through the print dialog. A preview closed without printing prints
+    // nothing and leaves the dialog's printer and its settings as they were.
+    virtual void Seitenansicht(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck) = 0;
     // Shows one of the program's own windows modally; returns its result code.
     virtual int Modal_zeigen(QDialog& fenster) = 0;
 

@@ -114,7 +114,7 @@ void Test_Editorfenster::Aufbau()
     QCOMPARE(menue, (QStringList{"&neue Datensatz-Datei anlegen", "Datensatz-Datei ö&ffnen",
                                  "Datensatz-Datei &speichern", "-", "Aufgaben aus Tabelle &importieren …",
                                  "Aufgaben als Tabelle &exportieren …", "-", "den angezeigten Datensatz &drucken",
-                                 "-", "&beenden"}));
+                                 "Seiten&ansicht …", "-", "&beenden"}));
 }
 
 void Test_Editorfenster::Beschriftungen_passen_data()

@@ -48,6 +48,14 @@ QStringList Druckprotokoll::Texte_auf_Seite(int seite) const
     return texte;
 }
 
+std::shared_ptr<Druckprotokoll> Neues_Druckprotokoll(int seitenbreite)
+{
+    auto protokoll = std::make_shared<Druckprotokoll>();
+    protokoll->seitenbreite = seitenbreite;
+    protokoll->seitenhoehe = seitenbreite * 17 / 12;
+    return protokoll;
+}
+
 Aufzeichnende_Flaeche::Aufzeichnende_Flaeche(std::shared_ptr<Druckprotokoll> protokoll)
     : m_protokoll(std::move(protokoll))
 {
@@ -77,10 +85,24 @@ void Aufzeichnende_Flaeche::Linie_bis(const QPoint& punkt)
     m_bei = punkt;
 }
 
-int Aufzeichnende_Flaeche::Textbreite(const QString& text, int punkte) const
+namespace {
+
+QFontMetrics Masse(int seitenbreite, int punkte)
 {
-    const double pixel_je_punkt = m_protokoll->seitenbreite / 8.0 / 72.0;
+    const double pixel_je_punkt = seitenbreite / 8.0 / 72.0;
     QFont schrift = Schrift(1, false);
     schrift.setPixelSize(qRound(punkte * pixel_je_punkt));
-    return QFontMetrics(schrift).horizontalAdvance(text);
+    return QFontMetrics(schrift);
+}
+
+} // namespace
+
+int Aufzeichnende_Flaeche::Textbreite(const QString& text, int punkte) const
+{
+    return Masse(m_protokoll->seitenbreite, punkte).horizontalAdvance(text);
+}
+
+int Aufzeichnende_Flaeche::Zeilenhoehe(int punkte) const
+{
+    return Masse(m_protokoll->seitenbreite, punkte).height();
 }

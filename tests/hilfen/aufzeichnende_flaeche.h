@@ -36,9 +36,13 @@ struct Druckprotokoll {
     QStringList Texte_auf_Seite(int seite) const;
 };
 
+// An empty record of a job on portrait pages of the given printable width,
+// as tall as the printable area of A4 is for that width.
+std::shared_ptr<Druckprotokoll> Neues_Druckprotokoll(int seitenbreite);
+
 // A drawing surface that records: the printouts' layout is checked in printer
-// pixels, without a printer. Text widths are measured in the printer font at
-// a resolution that puts 8 inches across the printable width.
+// pixels, without a printer. Texts are measured in the printer font at a
+// resolution that puts 8 inches across the printable width.
 class Aufzeichnende_Flaeche : public Zeichenflaeche {
 public:
     explicit Aufzeichnende_Flaeche(std::shared_ptr<Druckprotokoll> protokoll);
@@ -53,6 +57,7 @@ public:
     void Linie_bis(const QPoint& punkt) override;
     void Neue_Seite() override { ++m_protokoll->seiten; }
     int Textbreite(const QString& text, int punkte) const override;
+    int Zeilenhoehe(int punkte) const override;
 
 private:
     std::shared_ptr<Druckprotokoll> m_protokoll;

@@ -71,19 +71,31 @@ std::optional<QColor> Skript_Umgebung::Farbe_waehlen(QWidget*, const QColor& anf
     return Farben.dequeue();
 }
 
-std::unique_ptr<Zeichenflaeche> Skript_Umgebung::Druck_beginnen(QWidget*, Druckdialog&, Ausrichtung ausrichtung)
+std::shared_ptr<Druckprotokoll> Skript_Umgebung::Aufzeichnen(const Ausdruck& ausdruck) const
 {
-    Druckdialoge << ausrichtung;
-    if (Druckerwahl.isEmpty()) {
+    auto protokoll = Neues_Druckprotokoll(Druckseitenbreite);
+    Aufzeichnende_Flaeche flaeche(protokoll);
+    ausdruck(flaeche);
+    return protokoll;
+}
+
+void Skript_Umgebung::Drucken(QWidget*, Druckdialog& dialog, const Ausdruck& ausdruck)
+{
+    Druckdialoge << &dialog;
+    if (Druckerwahl.isEmpty())
         Unerwartet << QStringLiteral("Druckdialog ohne Antwort");
-        return nullptr;
-    }
-    if (!Druckerwahl.dequeue())
-        return nullptr;
-    auto protokoll = std::make_shared<Druckprotokoll>();
-    protokoll->seitenbreite = Druckseitenbreite;
-    Drucke << protokoll;
-    return std::make_unique<Aufzeichnende_Flaeche>(protokoll);
+    else if (Druckerwahl.dequeue())
+        Drucke << Aufzeichnen(ausdruck);
+}
+
+void Skript_Umgebung::Seitenansicht(QWidget*, Druckdialog& dialog, const Ausdruck& ausdruck)
+{
+    Druckdialoge << &dialog;
+    Seitenansichten << Aufzeichnen(ausdruck);
+    if (Seitenansicht_Wahl.isEmpty())
+        Unerwartet << QStringLiteral("Seitenansicht ohne Antwort");
+    else if (Seitenansicht_Wahl.dequeue())
+        Drucke << Aufzeichnen(ausdruck);
 }
 
 int Skript_Umgebung::Modal_zeigen(QDialog& fenster)

@@ -31,6 +31,8 @@ public:
     std::function<void()> Bei_Dateidialog;
     QQueue<std::optional<QColor>> Farben;
     QQueue<bool> Druckerwahl; // true: printed, false: the print dialog cancelled
+    // For each preview: true: printed from it, false: closed without printing.
+    QQueue<bool> Seitenansicht_Wahl;
     int Druckseitenbreite = 2400;
     QQueue<Fensterschritt> Fensterschritte;
     QDateTime Zeit = QDateTime(QDate(2026, 12, 17), QTime(9, 30, 5));
@@ -49,8 +51,11 @@ public:
     QStringList Ersetzen_Fragen;
     QList<QColor> Farbdialog_Anfang;
     QStringList Modale_Fenster; // object names, in order
-    QList<Ausrichtung> Druckdialoge;
+    // The print dialogs' memories, of each print dialog and each preview shown.
+    QList<const Druckdialog*> Druckdialoge;
     QList<std::shared_ptr<Druckprotokoll>> Drucke;
+    // The pages each preview showed.
+    QList<std::shared_ptr<Druckprotokoll>> Seitenansichten;
     QStringList Unerwartet;
 
     // The texts of the message boxes shown so far.
@@ -60,8 +65,8 @@ public:
     QString Datei_oeffnen(QWidget* eltern, Dateidialog& dialog) override;
     QString Datei_speichern(QWidget* eltern, Dateidialog& dialog) override;
     std::optional<QColor> Farbe_waehlen(QWidget* eltern, const QColor& anfang) override;
-    std::unique_ptr<Zeichenflaeche> Druck_beginnen(QWidget* eltern, Druckdialog& dialog,
-                                                   Ausrichtung ausrichtung) override;
+    void Drucken(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck) override;
+    void Seitenansicht(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck) override;
     int Modal_zeigen(QDialog& fenster) override;
     QDateTime Jetzt() override { return Zeit; }
     quint64 Zufallssaat() override { return Saat++; }
@@ -69,4 +74,6 @@ public:
 
 private:
     QString Datei_waehlen(Dateidialog& dialog);
+    // The printout drawn on a recording surface.
+    std::shared_ptr<Druckprotokoll> Aufzeichnen(const Ausdruck& ausdruck) const;
 };

@@ -10,6 +10,7 @@
 #include "results/ergebniszellen.h"
 #include "results/zeitpunkt.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -22,9 +23,7 @@ struct Uhr {
 
 std::shared_ptr<Druckprotokoll> Protokoll(int seitenbreite = 2400)
 {
-    auto p = std::make_shared<Druckprotokoll>();
-    p->seitenbreite = seitenbreite;
-    return p;
+    return Neues_Druckprotokoll(seitenbreite);
 }
 
 std::shared_ptr<Druckprotokoll> Satz_drucken(const Aufgabensatz& satz, const Druckeinstellungen& e,
@@ -192,9 +191,9 @@ void Test_Aufgabensatz_Druck::Kopf_mit_Name_Datum_und_Zeile()
 
 void Test_Aufgabensatz_Druck::Druckfaktor_zwei()
 {
-    // 4800 pixels across: every page unit is two pixels.
+    // 4800 pixels across: every page unit is two pixels, the pens' widths too.
     const auto p = Satz_drucken(Satz_mit(7), Druckeinstellungen{}, 4800);
-    QCOMPARE(p->Linien().first(), Linie_bei(1, {500, 860}, {4400, 860}, 3));
+    QCOMPARE(p->Linien().first(), Linie_bei(1, {500, 860}, {4400, 860}, 6));
     QCOMPARE(p->Text("Aufgabe 7:").von, QPoint(500, 5740)); // 2870 scaled
     QCOMPARE(p->Linien().last().von, QPoint(500, 6440));   // 3220 scaled
 }
@@ -327,7 +326,7 @@ void Test_Ergebnis_Druck::Einzelergebnis_Positionen()
     }
     auto bei = [&](int x, int y) { return QPoint(x * f, y * f); };
     QCOMPARE(p->Text(QStringLiteral("  Flüsse")).von, bei(250, 400));
-    QCOMPARE(p->Linien().first(), Linie_bei(1, bei(250, 500), bei(2400, 500), 3, 8));
+    QCOMPARE(p->Linien().first(), Linie_bei(1, bei(250, 500), bei(2400, 500), 3 * f, 8));
     QCOMPARE(p->Text(QStringLiteral(" w/ f")).von, bei(400, 600));
     QCOMPARE(p->Text(QStringLiteral(" Ein-")).von, bei(2000, 550));
     QCOMPARE(p->Text(QStringLiteral(" gabe")).von, bei(2000, 600));
@@ -352,9 +351,11 @@ void Test_Ergebnis_Druck::Gesamtergebnisse_seitenweise()
         Aufzeichnende_Flaeche flaeche(p);
         Gesamtergebnisse_drucken(flaeche, Gesamtraster(20), 20, std::ref(uhr));
     }
+    // On a page 3400 pixels tall the separating line of entry 11 lies at
+    // 620 + 10 * 260 = 3220, that of entry 12 would lie at 3480.
     QCOMPARE(p->seiten, 2);
-    QCOMPARE(p->Text(QStringLiteral("14.)")).seite, 1);
-    QCOMPARE(p->Text(QStringLiteral("15.)")).seite, 2);
+    QCOMPARE(p->Text(QStringLiteral("11.)")).seite, 1);
+    QCOMPARE(p->Text(QStringLiteral("12.)")).seite, 2);
     QCOMPARE(p->Text(QStringLiteral("20.)")).seite, 2);
     for (int seite = 1; seite <= 2; ++seite)
         QVERIFY(p->Texte_auf_Seite(seite).first().startsWith(
@@ -374,11 +375,12 @@ void Test_Ergebnis_Druck::Gesamtergebnisse_seitenweise()
 void Test_Ergebnis_Druck::Gesamtergebnis_Pixelzeilen_data()
 {
     QTest::addColumn<int>("breite");
-    QTest::addColumn<QList<int>>("zeilen"); // number, topic line, separating line
-    // The offsets are added in printer pixels after scaling: 400, 500, 620 at
-    // factor 1 and 600, 700, 820 at factor 2.
-    QTest::newRow("2400") << 2400 << QList<int>{400, 500, 620};
-    QTest::newRow("4800") << 4800 << QList<int>{600, 700, 820};
+    QTest::addColumn<QList<int>>("zeilen"); // entry 1: number, topic line, separating line; entry 2: number
+    // Every row is in page units, scaled like all other positions: 400, 500,
+    // 620 at factor 1 and twice that at factor 2. Entry 2 follows 260 units
+    // lower, below the separating line of entry 1.
+    QTest::newRow("2400") << 2400 << QList<int>{400, 500, 620, 660};
+    QTest::newRow("4800") << 4800 << QList<int>{800, 1000, 1240, 1320};
 }
 
 void Test_Ergebnis_Druck::Gesamtergebnis_Pixelzeilen()
@@ -389,12 +391,136 @@ void Test_Ergebnis_Druck::Gesamtergebnis_Pixelzeilen()
     Uhr uhr;
     {
         Aufzeichnende_Flaeche flaeche(p);
-        Gesamtergebnisse_drucken(flaeche, Gesamtraster(1), 1, std::ref(uhr));
+        Gesamtergebnisse_drucken(flaeche, Gesamtraster(2), 2, std::ref(uhr));
     }
     const int f = breite / 2400;
     QCOMPARE(p->Text(QStringLiteral("1.)")).von, QPoint(250 * f, zeilen[0]));
     QVERIFY(p->Text(QStringLiteral("  Spieler 1       erreichte am     Uhr      0  von  0  Punkten")).von == QPoint(350 * f, zeilen[0]));
     QCOMPARE(p->Text(QStringLiteral("  zum Thema        Thema 1.")).von, QPoint(350 * f, zeilen[1]));
-    QCOMPARE(p->Linien().last(), Linie_bei(1, QPoint(250 * f, zeilen[2]), QPoint(2200 * f, zeilen[2]), 1));
-    QCOMPARE(p->Linien().first(), Linie_bei(1, QPoint(250 * f, 300 * f), QPoint(2200 * f, 300 * f), 3));
+    QCOMPARE(p->Linien().at(1), Linie_bei(1, QPoint(250 * f, zeilen[2]), QPoint(2200 * f, zeilen[2]), f));
+    QCOMPARE(p->Linien().first(), Linie_bei(1, QPoint(250 * f, 300 * f), QPoint(2200 * f, 300 * f), 3 * f));
+    QCOMPARE(p->Text(QStringLiteral("2.)")).von, QPoint(250 * f, zeilen[3]));
+}
+
+namespace {
+
+// The three printouts, each as a teacher prints it most: 15 tasks, the
+// results of 40 tasks, a full log of 20 games.
+Ausdruck Ausdruck_von(const QString& druck)
+{
+    if (druck == "Aufgaben")
+        return [](Zeichenflaeche& f) {
+            Aufgabensatz_drucken(f, Satz_mit(15), Druckeinstellungen{}, QStringLiteral("Anna"), Uhr{});
+        };
+    if (druck == "Einzel")
+        return [](Zeichenflaeche& f) { Einzelergebnis_drucken(f, Einzelraster(40), 40, Uhr{}); };
+    return [](Zeichenflaeche& f) { Gesamtergebnisse_drucken(f, Gesamtraster(20), 20, Uhr{}); };
+}
+
+// On a page of A4's shape unless it is given another height.
+std::shared_ptr<Druckprotokoll> Aufzeichnen(const Ausdruck& ausdruck, int breite, int hoehe = 0)
+{
+    auto p = Protokoll(breite);
+    if (hoehe)
+        p->seitenhoehe = hoehe;
+    Aufzeichnende_Flaeche flaeche(p);
+    ausdruck(flaeche);
+    return p;
+}
+
+// How many tasks, task blocks or games each page holds, counted by their labels.
+QList<int> Je_Seite(const Druckprotokoll& p)
+{
+    static const QRegularExpression marke(QStringLiteral(R"(^(Aufgabe \d+:|\s+\d+\.\)|\d+\.\))$)"));
+    QList<int> anzahl(p.seiten, 0);
+    for (const Gezeichnet& g : p.Texte())
+        anzahl[g.seite - 1] += marke.match(g.text).hasMatch();
+    return anzahl;
+}
+
+} // namespace
+
+void Test_Druckmasse::Stiftbreiten_data()
+{
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<QList<int>>("stifte"); // pens of 1, 2 and 3 units, in printer pixels
+    QTest::newRow("300 dpi") << 2400 << QList<int>{1, 2, 3};
+    QTest::newRow("600 dpi") << 4800 << QList<int>{2, 4, 6};
+    QTest::newRow("1200 dpi") << 9600 << QList<int>{4, 8, 12};
+    // Half a pixel rounds to even, to none; a line keeps one pixel.
+    QTest::newRow("halbe") << 1200 << QList<int>{1, 1, 2};
+    QTest::newRow("viertel") << 600 << QList<int>{1, 1, 1};
+}
+
+void Test_Druckmasse::Stiftbreiten()
+{
+    QFETCH(int, breite);
+    QFETCH(QList<int>, stifte);
+    // Each page's head rule is 3 units wide, the tick boxes 2, the other
+    // lines, which begin at the left margin, 1.
+    const int links = Pixel(250, 0, breite / 2400.0).x();
+    for (const QString& druck : QStringList{"Aufgaben", "Einzel", "Gesamt"}) {
+        const auto p = Aufzeichnen(Ausdruck_von(druck), breite);
+        QVERIFY(!p->Linien().isEmpty());
+        int seite = 0;
+        for (const Gezeichnet& g : p->Linien()) {
+            const int einheiten = g.seite != seite ? 3 : g.von.x() == links ? 1 : 2;
+            seite = g.seite;
+            QVERIFY2(g.stift == stifte[einheiten - 1],
+                     qPrintable(QStringLiteral("%1, Seite %2, Linie bei %3,%4: %5 statt %6")
+                                    .arg(druck).arg(g.seite).arg(g.von.x()).arg(g.von.y()).arg(g.stift)
+                                    .arg(stifte[einheiten - 1])));
+        }
+    }
+}
+
+void Test_Druckmasse::Kurzes_Papier_data()
+{
+    QTest::addColumn<QString>("druck");
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<QList<int>>("je_Seite");
+    const QList<int> sieben_Seiten{6, 6, 6, 6, 6, 6, 4};
+    // The seventh task's rule lies at 7 * 400 + 420 = 3220 and takes that
+    // pixel row: a page of 3221 rows holds it, one of 3220 does not.
+    QTest::newRow("Aufgaben, hoch") << "Aufgaben" << 3400 << QList<int>{7, 7, 1};
+    QTest::newRow("Aufgaben, 3221") << "Aufgaben" << 3221 << QList<int>{7, 7, 1};
+    QTest::newRow("Aufgaben, 3220") << "Aufgaben" << 3220 << QList<int>{6, 6, 3};
+    QTest::newRow("Aufgaben, quer") << "Aufgaben" << 1700 << QList<int>{3, 3, 3, 3, 3};
+    // Block s's last ending line begins at 360 * (s - 1) + 990.
+    QTest::newRow("Einzel, hoch") << "Einzel" << 3400 << sieben_Seiten;
+    QTest::newRow("Einzel, 2800") << "Einzel" << 2800 << QList<int>(8, 5);
+    QTest::newRow("Einzel, quer") << "Einzel" << 1700 << QList<int>(20, 2);
+    // Game s's separating line lies at 260 * (s - 1) + 620.
+    QTest::newRow("Gesamt, hoch") << "Gesamt" << 3400 << QList<int>{11, 9};
+    QTest::newRow("Gesamt, Letter") << "Gesamt" << 3130 << QList<int>{10, 10};
+    QTest::newRow("Gesamt, Legal") << "Gesamt" << 4500 << QList<int>{14, 6};
+    QTest::newRow("Gesamt, quer") << "Gesamt" << 1700 << QList<int>{5, 5, 5, 5};
+}
+
+// Pages break where the paper ends: nothing is drawn below the printable
+// height, and nothing is lost.
+void Test_Druckmasse::Kurzes_Papier()
+{
+    QFETCH(QString, druck);
+    QFETCH(int, hoehe);
+    QFETCH(QList<int>, je_Seite);
+    const auto p = Aufzeichnen(Ausdruck_von(druck), 2400, hoehe);
+    QCOMPARE(Je_Seite(*p), je_Seite);
+    Aufzeichnende_Flaeche messen(p);
+    for (const Gezeichnet& g : p->zeichnungen) {
+        const int unten = g.art == Gezeichnet::Art::Text ? g.von.y() + messen.Zeilenhoehe(g.punkte)
+                                                         : std::max(g.von.y(), g.bis.y()) + (g.stift + 1) / 2;
+        QVERIFY2(unten <= hoehe,
+                 qPrintable(QStringLiteral("Seite %1: %2 reicht bis %3").arg(g.seite).arg(g.text).arg(unten)));
+    }
+    // Every page has its head.
+    for (int seite = 1; seite <= p->seiten; ++seite)
+        QCOMPARE(p->Texte_auf_Seite(seite).first().left(7), QStringLiteral("Tessaro"));
+}
+
+// A page too short for a single task still gets one, so that none is lost.
+void Test_Druckmasse::Zu_kurzes_Papier()
+{
+    const auto p = Aufzeichnen(Ausdruck_von("Aufgaben"), 2400, 600);
+    QCOMPARE(Je_Seite(*p), QList<int>(15, 1));
 }

@@ -28,3 +28,15 @@ private slots:
     void Gesamtergebnis_Pixelzeilen_data();
     void Gesamtergebnis_Pixelzeilen();
 };
+
+// What all three printouts share: the weight of their lines at every
+// resolution, and pages that end within the paper's height.
+class Test_Druckmasse : public QObject {
+    Q_OBJECT
+private slots:
+    void Stiftbreiten_data();
+    void Stiftbreiten();
+    void Kurzes_Papier_data();
+    void Kurzes_Papier();
+    void Zu_kurzes_Papier();
+};

@@ -1,23 +1,27 @@
 #include "test_druckfenster.h"
 
 #include "laufendes_programm.h"
+#include "pdf_seiten.h"
 #include "saetze.h"
 
+#include "data/standardfehler.h"
 #include "printing/aufgabensatz_druck.h"
 #include "printing/drucker_flaeche.h"
 #include "printing/tform_dat_dr_einstellung.h"
-#include "results/ergebnis_druck.h"
-#include "results/ergebniszellen.h"
+#include "ui/qt_umgebung.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QRadioButton>
-#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -42,19 +46,48 @@ public:
     }
     void Ok() const { QTest::mouseClick(Fenster().findChild<QPushButton*>("BitBtn_Ok"), Qt::LeftButton); }
 
-    // Opens the window; `schritt` acts in it, the window active as the user's.
-    // The print dialog that follows is cancelled unless `drucken`.
-    void Oeffnen(const std::function<void(QDialog&)>& schritt, bool drucken = false)
+    // Scripts the next opening of the window: `schritt` acts in it, the
+    // window active as the user's.
+    void Vormerken(const std::function<void(QDialog&)>& schritt)
     {
         umgebung.Fensterschritte << [schritt](QDialog& fenster) {
             fenster.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&fenster));
             schritt(fenster);
         };
+    }
+
+    // Opens the window, and prints when it closes. The print dialog that
+    // follows is cancelled unless `drucken`.
+    void Oeffnen(const std::function<void(QDialog&)>& schritt, bool drucken = false)
+    {
+        Vormerken(schritt);
         umgebung.Druckerwahl << drucken;
         Fenster().Einstellen_und_drucken(&Hauptfenster());
     }
 };
+
+// Anna plays the four tasks of the sample set and does not save the result.
+void Vier_Aufgaben_spielen(Laufendes_Programm& p)
+{
+    p.Namen_vormerken(QStringLiteral("Anna"));
+    p.umgebung.Antworten << Umgebung::Antwort::Nein;
+    for (int r = 1; r <= 4; ++r) {
+        p.Klicken("But_Aufgaben_stellen");
+        p.Klicken("But_Wahl_abgeschlossen");
+    }
+}
+
+// The texts a window's grid shows.
+QStringList Rastertexte(const QWidget& fenster)
+{
+    QStringList texte;
+    const auto* grid = fenster.findChild<QTableWidget*>("StringGrid1");
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
+        for (int spalte = 0; spalte < grid->columnCount(); ++spalte)
+            texte << grid->item(zeile, spalte)->text();
+    return texte;
+}
 
 } // namespace
 
@@ -206,8 +239,8 @@ void Test_Druckfenster::Einstellungen_bleiben_und_werden_gedruckt()
         },
         true);
     QCOMPARE(gesehen, zeile);
-    QCOMPARE(p.umgebung.Druckdialoge, (QList<Umgebung::Ausrichtung>{Umgebung::Ausrichtung::Hochformat,
-                                                                     Umgebung::Ausrichtung::Hochformat}));
+    const Umgebung::Druckdialog* aufgabendruck = &p.programm.daten.Druck_Aufgaben;
+    QCOMPARE(p.umgebung.Druckdialoge, (QList<const Umgebung::Druckdialog*>{aufgabendruck, aufgabendruck}));
     QCOMPARE(p.umgebung.Drucke.size(), 1);
     const Druckprotokoll& druck = *p.umgebung.Drucke.first();
     QVERIFY(druck.beendet);
@@ -232,12 +265,7 @@ void Test_Druckfenster::Einstellungen_bleiben_und_werden_gedruckt()
 void Test_Druckfenster::Ergebnisse_aus_den_Fenstern_drucken()
 {
     Laufendes_Programm p;
-    p.Namen_vormerken(QStringLiteral("Anna"));
-    p.umgebung.Antworten << Umgebung::Antwort::Nein;
-    for (int r = 1; r <= 4; ++r) {
-        p.Klicken("But_Aufgaben_stellen");
-        p.Klicken("But_Wahl_abgeschlossen");
-    }
+    Vier_Aufgaben_spielen(p);
     auto drucken_aus = [&](const char* menue, const char* eintrag, bool drucken) {
         p.umgebung.Druckerwahl << drucken;
         p.umgebung.Fensterschritte << [eintrag](QDialog& fenster) {
@@ -250,9 +278,13 @@ void Test_Druckfenster::Ergebnisse_aus_den_Fenstern_drucken()
     drucken_aus("Gesamtergebnissesehendrucken1", "druckendieangezeigtenGesamtErgebnisse1", true);
     drucken_aus("LetztesEinzelErgebnis1", "druckendasangezeigte1", false);
 
-    QCOMPARE(p.umgebung.Druckdialoge,
-             (QList<Umgebung::Ausrichtung>{Umgebung::Ausrichtung::Hochformat, Umgebung::Ausrichtung::wie_eingestellt,
-                                           Umgebung::Ausrichtung::Hochformat}));
+    // The individual results keep a print dialog of their own; the total
+    // results print on the printer chosen for task sets.
+    const auto& dialoge = p.umgebung.Druckdialoge;
+    QCOMPARE(dialoge.size(), 3);
+    QCOMPARE(dialoge[1], &p.programm.daten.Druck_Aufgaben);
+    QCOMPARE(dialoge[2], dialoge[0]);
+    QVERIFY(dialoge[0] != dialoge[1]);
     QCOMPARE(p.umgebung.Drucke.size(), 2);
     const Druckprotokoll& einzel = *p.umgebung.Drucke[0];
     QVERIFY(einzel.Texte_auf_Seite(1).at(1).startsWith(QStringLiteral("  Anna--")));
@@ -263,95 +295,224 @@ void Test_Druckfenster::Ergebnisse_aus_den_Fenstern_drucken()
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
-namespace {
-
-struct Pdf_Seite {
-    double breite = 0;
-    QStringList woerter;
-    double rechts = 0; // the right edge of its rightmost word
-};
-
-// The pages of a PDF file as another program reads them.
-QList<Pdf_Seite> Pdf_lesen(const QString& datei)
+// Each print entry has the preview beside it, and no two entries of a menu
+// answer to the same letter.
+void Test_Druckfenster::Seitenansicht_neben_jedem_Druckeintrag()
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), datei, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
-        qFatal("pdftotext: %s", pdftotext.readAllStandardError().constData());
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    QList<Pdf_Seite> seiten;
-    const QRegularExpression element(QStringLiteral(
-        R"re(<page width="([\d.]+)"|<word xMin="[\d.]+" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
-    for (auto treffer = element.globalMatch(html); treffer.hasNext();) {
-        const auto t = treffer.next();
-        if (!t.captured(1).isEmpty()) {
-            seiten << Pdf_Seite{t.captured(1).toDouble(), {}, 0};
-        } else {
-            seiten.last().woerter << t.captured(3);
-            seiten.last().rechts = std::max(seiten.last().rechts, t.captured(2).toDouble());
+    Laufendes_Programm p;
+    const QList<std::pair<QString, QString>> druckeintraege{
+        {"Form_Speich", "denangezeigtenDatensatzdrucken1"},
+        {"Form_Einzel_Ergebnis", "druckendasangezeigte1"},
+        {"Form_Ges_Ergebnis", "druckendieangezeigtenGesamtErgebnisse1"}};
+    for (const auto& [fenster, drucken] : druckeintraege) {
+        const QList<QAction*> eintraege = p.Element<QMenu>(fenster, "Datei1")->actions();
+        const qsizetype stelle = eintraege.indexOf(p.Element<QAction>(fenster, drucken));
+        QVERIFY(stelle >= 0 && stelle + 1 < eintraege.size());
+        QCOMPARE(eintraege[stelle + 1]->objectName(), QStringLiteral("Seitenansicht1"));
+        QCOMPARE(eintraege[stelle + 1]->text(), QStringLiteral("Seiten&ansicht …"));
+        QStringList buchstaben;
+        for (const QAction* eintrag : eintraege) {
+            if (eintrag->isSeparator())
+                continue;
+            const qsizetype und = eintrag->text().indexOf(u'&');
+            QVERIFY2(und >= 0, qPrintable(eintrag->text()));
+            const QString buchstabe = eintrag->text().mid(und + 1, 1).toLower();
+            QVERIFY2(!buchstaben.contains(buchstabe), qPrintable(fenster + u'/' + eintrag->text()));
+            buchstaben << buchstabe;
         }
     }
-    return seiten;
 }
 
-QString Text_der_Seite(const Pdf_Seite& seite)
+// From the editor the preview follows the print settings, as the printout
+// does; it shows the pages the print entry prints, and what is printed from
+// it is the same again.
+void Test_Druckfenster::Seitenansicht_des_Aufgabensatzes()
 {
-    return seite.woerter.join(u' ');
+    Druckprogramm p;
+    p.programm.daten.Stand.Spielername = QStringLiteral("Anna");
+    p.Vormerken([&](QDialog&) {
+        p.Waehlen("RadioGroup_w_f_Dr_1");
+        p.Ok();
+    });
+    p.umgebung.Seitenansicht_Wahl << true;
+    p.Element<QAction>("Form_Speich", "Seitenansicht1")->trigger();
+    p.Vormerken([&](QDialog&) { p.Ok(); });
+    p.umgebung.Druckerwahl << true;
+    p.Element<QAction>("Form_Speich", "denangezeigtenDatensatzdrucken1")->trigger();
+
+    QCOMPARE(p.umgebung.Modale_Fenster, (QStringList{"Form_Dat_Dr_Einstellung", "Form_Dat_Dr_Einstellung"}));
+    QCOMPARE(p.umgebung.Seitenansichten.size(), 1);
+    const Druckprotokoll& gezeigt = *p.umgebung.Seitenansichten.first();
+    QCOMPARE(gezeigt.seiten, 2);
+    QCOMPARE(gezeigt.Text(QStringLiteral("Aufgabe 12:")).seite, 2);
+    for (const Gezeichnet& g : gezeigt.Texte()) // a worksheet, as chosen
+        QVERIFY(g.text != "w" && g.text != "f");
+    QCOMPARE(p.umgebung.Drucke.size(), 2);
+    for (const auto& druck : p.umgebung.Drucke) {
+        QCOMPARE(druck->seiten, gezeigt.seiten);
+        QCOMPARE(druck->zeichnungen, gezeigt.zeichnungen);
+    }
+    const Umgebung::Druckdialog* aufgabendruck = &p.programm.daten.Druck_Aufgaben;
+    QCOMPARE(p.umgebung.Druckdialoge, (QList<const Umgebung::Druckdialog*>{aufgabendruck, aufgabendruck}));
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+}
+
+// The previews of both results windows: closed without printing, nothing is
+// printed and the window shows what it showed; printed from, the printer
+// gets the pages the preview showed and the print entry prints.
+void Test_Druckfenster::Seitenansicht_der_Ergebnisse()
+{
+    Laufendes_Programm p;
+    Vier_Aufgaben_spielen(p);
+    for (const auto& [menue, drucken] :
+         {std::pair{"LetztesEinzelErgebnis1", "druckendasangezeigte1"},
+          std::pair{"Gesamtergebnissesehendrucken1", "druckendieangezeigtenGesamtErgebnisse1"}}) {
+        p.umgebung.Drucke.clear();
+        p.umgebung.Seitenansichten.clear();
+        p.umgebung.Druckdialoge.clear();
+        QStringList vorher, nachher;
+        QString titel_vorher, titel_nachher;
+        qsizetype gedruckt = -1;
+        p.umgebung.Seitenansicht_Wahl << false << true;
+        p.umgebung.Druckerwahl << true;
+        p.umgebung.Fensterschritte << [&](QDialog& fenster) {
+            vorher = Rastertexte(fenster);
+            titel_vorher = fenster.windowTitle();
+            fenster.findChild<QAction*>("Seitenansicht1")->trigger();
+            gedruckt = p.umgebung.Drucke.size();
+            nachher = Rastertexte(fenster);
+            titel_nachher = fenster.windowTitle();
+            fenster.findChild<QAction*>("Seitenansicht1")->trigger();
+            fenster.findChild<QAction*>(drucken)->trigger();
+            fenster.findChild<QAction*>("beenden1")->trigger();
+        };
+        p.Menue_waehlen(menue);
+
+        QCOMPARE(gedruckt, 0);
+        QCOMPARE(nachher, vorher);
+        QCOMPARE(titel_nachher, titel_vorher);
+        QCOMPARE(p.umgebung.Seitenansichten.size(), 2);
+        QCOMPARE(p.umgebung.Drucke.size(), 2);
+        const Druckprotokoll& gezeigt = *p.umgebung.Seitenansichten.first();
+        QVERIFY(gezeigt.Texte_auf_Seite(1).join(u' ').contains(QStringLiteral("Anna")));
+        for (const auto& druck : p.umgebung.Seitenansichten + p.umgebung.Drucke)
+            QCOMPARE(druck->zeichnungen, gezeigt.zeichnungen);
+        // The preview and the print entry use the same print dialog's memory.
+        QCOMPARE(p.umgebung.Druckdialoge.size(), 3);
+        QCOMPARE(p.umgebung.Druckdialoge.count(p.umgebung.Druckdialoge.first()), 3);
+    }
+    QCOMPARE(p.umgebung.Druckdialoge.first(), &p.programm.daten.Druck_Aufgaben);
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+}
+
+namespace {
+
+// Acts in the system's print preview once it shows, then closes it if it is
+// still open, so that no test waits on it.
+void In_der_Seitenansicht(const std::function<void(QPrintPreviewDialog&)>& handlung)
+{
+    QTimer::singleShot(0, [handlung] {
+        QPrintPreviewDialog* vorschau = nullptr;
+        for (QWidget* fenster : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<QPrintPreviewDialog*>(fenster); v && v->isVisible())
+                vorschau = v;
+        if (!vorschau)
+            qFatal("Die Seitenansicht ist nicht zu sehen");
+        handlung(*vorschau);
+        if (vorschau->isVisible())
+            vorschau->reject();
+    });
+}
+
+void Fuenfzehn_Aufgaben(Zeichenflaeche& flaeche)
+{
+    Aufgabensatz_drucken(flaeche, Satz_mit(15), Druckeinstellungen{}, QStringLiteral("Anna"),
+                         [] { return QDateTime(QDate(2026, 12, 17), QTime(9, 30, 5)); });
 }
 
 } // namespace
 
-// Through the real printer surface into PDF files, read back by another
-// program: the pages hold what the layout puts on them, and nothing runs off.
-void Test_Druckfenster::Als_PDF_gedruckt()
+// The preview shows the pages in portrait, whatever the printer was set to,
+// and offers no other orientation. Closed, it has printed nothing, and the
+// printer is as it was, even after a change of paper in the preview.
+void Test_Druckfenster::Seitenansicht_des_Systems_geschlossen()
 {
     Testordner ordner;
-    auto uhr = [] { return QDateTime(QDate(2026, 12, 17), QTime(9, 30, 5)); };
-    auto pdf_drucken = [&](const QString& name, const std::function<void(Zeichenflaeche&)>& druck) {
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(ordner.Pfad(name));
-        drucker.setPageOrientation(QPageLayout::Portrait);
-        {
-            Drucker_Flaeche flaeche(drucker);
-            druck(flaeche);
-        }
-        return Pdf_lesen(ordner.Pfad(name));
+    Umgebung::Druckdialog dialog{Neuer_Drucker()};
+    const std::shared_ptr<QPrinter> drucker = dialog.Drucker;
+    drucker->setOutputFormat(QPrinter::PdfFormat);
+    drucker->setOutputFileName(ordner.Pfad(QStringLiteral("nie.pdf")));
+    drucker->setPageSize(QPageSize(QPageSize::A4));
+    drucker->setPageOrientation(QPageLayout::Landscape);
+    const QPageLayout vorher = drucker->pageLayout();
+
+    int seiten = 0;
+    bool hochformat = false;
+    QString titel;
+    QStringList ausrichtungen;
+    In_der_Seitenansicht([&](QPrintPreviewDialog& vorschau) {
+        const auto* bild = vorschau.findChild<QPrintPreviewWidget*>();
+        seiten = bild->pageCount();
+        hochformat = bild->orientation() == QPageLayout::Portrait;
+        titel = vorschau.windowTitle();
+        for (const QAction* aktion : vorschau.findChildren<QAction*>())
+            if (aktion->isVisible()
+                && (aktion->text() == QCoreApplication::translate("QPrintPreviewDialog", "Portrait")
+                    || aktion->text() == QCoreApplication::translate("QPrintPreviewDialog", "Landscape")))
+                ausrichtungen << aktion->text();
+        // What the preview's page setup does when another paper is chosen.
+        vorschau.printer()->setPageSize(QPageSize(QPageSize::Letter));
+    });
+    int gezeichnet = 0;
+    Qt_Umgebung().Seitenansicht(nullptr, dialog, [&](Zeichenflaeche& flaeche) {
+        ++gezeichnet;
+        Fuenfzehn_Aufgaben(flaeche);
+    });
+
+    QCOMPARE(seiten, 3);
+    QVERIFY(hochformat);
+    QCOMPARE(titel, QStringLiteral("Seitenansicht"));
+    QCOMPARE(ausrichtungen, QStringList());
+    QCOMPARE(gezeichnet, 1);
+    QVERIFY(!QFile::exists(ordner.Pfad(QStringLiteral("nie.pdf"))));
+    QCOMPARE(dialog.Drucker, drucker);
+    QCOMPARE(drucker->pageLayout(), vorher);
+
+    // Before any printer was chosen in this run, none is after.
+    Umgebung::Druckdialog noch_keiner;
+    In_der_Seitenansicht([](QPrintPreviewDialog&) {});
+    Qt_Umgebung().Seitenansicht(nullptr, noch_keiner, Fuenfzehn_Aufgaben);
+    QVERIFY(!noch_keiner.Drucker);
+}
+
+// Printed from the preview, the printer chosen there gets the same pages,
+// and it is kept for the next printout. A file that cannot be written is
+// reported when the preview has closed.
+void Test_Druckfenster::Seitenansicht_des_Systems_gedruckt()
+{
+    Testordner ordner;
+    auto drucken_nach = [](const QString& datei) {
+        In_der_Seitenansicht([datei](QPrintPreviewDialog& vorschau) {
+            // What the preview's print button does once the print dialog has
+            // been answered with a PDF file: print the pages, then close.
+            vorschau.printer()->setOutputFormat(QPrinter::PdfFormat);
+            vorschau.printer()->setOutputFileName(datei);
+            vorschau.findChild<QPrintPreviewWidget*>()->print();
+            vorschau.accept();
+        });
     };
+    Umgebung::Druckdialog dialog; // no printer chosen yet in this run
+    const QString datei = ordner.Pfad(QStringLiteral("vorschau.pdf"));
+    drucken_nach(datei);
+    Qt_Umgebung().Seitenansicht(nullptr, dialog, Fuenfzehn_Aufgaben);
 
-    Aufgabensatz satz = Satz_mit(15);
-    Setzen(satz.Nr(2).Aussagenanfang, QString(100, u'a'));
-    Setzen(satz.Nr(2).Aussagenende_1, QStringLiteral("Ende ") + QString(95, u'W'));
-    const auto aufgaben = pdf_drucken("aufgaben.pdf", [&](Zeichenflaeche& f) {
-        Aufgabensatz_drucken(f, satz, Druckeinstellungen{}, QStringLiteral("Anna"), uhr);
-    });
-    QCOMPARE(aufgaben.size(), 3);
-    QVERIFY(Text_der_Seite(aufgaben[0]).contains(QStringLiteral("Aufgabe 7:")));
-    QVERIFY(!Text_der_Seite(aufgaben[0]).contains(QStringLiteral("Aufgabe 8:")));
-    QVERIFY(Text_der_Seite(aufgaben[1]).contains(QStringLiteral("Aufgabe 8:")));
-    QVERIFY(Text_der_Seite(aufgaben[1]).contains(QStringLiteral("Aufgabe 14:")));
-    QVERIFY(Text_der_Seite(aufgaben[2]).contains(QStringLiteral("Aufgabe 15:")));
-    QVERIFY(Text_der_Seite(aufgaben[0]).contains(QStringLiteral("Thema: Flüsse")));
-    // The long stem whole in a smaller font; the ending of wide letters cut.
-    QVERIFY(aufgaben[0].woerter.contains(QString(100, u'a')));
-    QVERIFY(Text_der_Seite(aufgaben[0]).contains(QRegularExpression(QStringLiteral("Ende W+…"))));
+    QVERIFY(dialog.Drucker);
+    QCOMPARE(dialog.Drucker->outputFileName(), datei);
+    const QList<Pdf_Seite> seiten = Pdf_lesen(datei);
+    QCOMPARE(seiten.size(), 3);
+    QVERIFY(seiten[0].groesse.width() < seiten[0].groesse.height());
+    QVERIFY(seiten[2].Text().contains(QStringLiteral("Aufgabe 15:")));
 
-    Aufgezeichnetes_Spiel spiel;
-    Setzen(spiel.Spielername, QStringLiteral("Anna"));
-    spiel.Anzahl_gestellt = 40;
-    spiel.Punkte_moeglich = 160;
-    for (int t = 1; t <= 40; ++t)
-        spiel.Reihenfolge[t] = t;
-    const auto ergebnis = pdf_drucken("ergebnis.pdf", [&](Zeichenflaeche& f) {
-        Einzelergebnis_drucken(f, Einzelergebnis_Zellen(spiel, satz), 40, uhr);
-    });
-    QCOMPARE(ergebnis.size(), 7);
-    QVERIFY(Text_der_Seite(ergebnis[0]).contains(QStringLiteral("6.)")));
-    QVERIFY(!Text_der_Seite(ergebnis[0]).contains(QStringLiteral("7.)")));
-    QVERIFY(Text_der_Seite(ergebnis[6]).contains(QStringLiteral("40.)")));
-    QVERIFY(Text_der_Seite(ergebnis[6]).contains(QStringLiteral("Einzel-Ergebnisse")));
-
-    for (const QList<Pdf_Seite>& dokument : {aufgaben, ergebnis})
-        for (const Pdf_Seite& seite : dokument)
-            QVERIFY2(seite.rechts <= seite.breite, qPrintable(QStringLiteral("%1 > %2").arg(seite.rechts).arg(seite.breite)));
+    drucken_nach(ordner.Pfad(QStringLiteral("fehlt/vorschau.pdf")));
+    QVERIFY_THROWS_EXCEPTION(Standardfehler, Qt_Umgebung().Seitenansicht(nullptr, dialog, Fuenfzehn_Aufgaben));
 }

@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-// The print settings window, the print entries of the results windows, and
-// printouts through the real printer surface into PDF files.
+// The print settings window, the print entries and print previews of the
+// windows, and the system's print preview behind the seam.
 class Test_Druckfenster : public QObject {
     Q_OBJECT
 private slots:
@@ -14,5 +14,9 @@ private slots:
     void Bereich_eines_anderen_Satzes_abgewiesen();
     void Einstellungen_bleiben_und_werden_gedruckt();
     void Ergebnisse_aus_den_Fenstern_drucken();
-    void Als_PDF_gedruckt();
+    void Seitenansicht_neben_jedem_Druckeintrag();
+    void Seitenansicht_des_Aufgabensatzes();
+    void Seitenansicht_der_Ergebnisse();
+    void Seitenansicht_des_Systems_geschlossen();
+    void Seitenansicht_des_Systems_gedruckt();
 };
