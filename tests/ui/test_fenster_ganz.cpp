@@ -108,7 +108,8 @@ QSize Platzbedarf(const QWidget* element)
 QStringList Befunde(QWidget* fenster)
 {
     QStringList befunde;
-    QTest::qWaitForWindowExposed(fenster);
+    if (!QTest::qWaitForWindowExposed(fenster))
+        return {fenster->objectName() + QStringLiteral(" wurde nicht gezeigt")};
     QTest::qWait(20); // a maximised window takes its size from the window system
     const QRect arbeitsbereich = fenster->screen()->availableGeometry();
     // A frame of whole device pixels may come to a logical pixel more at a
