@@ -17,6 +17,9 @@ add_custom_command(OUTPUT ${paket}/changelog.gz ${paket}/tessaro.1.gz
 add_custom_target(tessaro_paketdokumente ALL DEPENDS ${paket}/changelog.gz ${paket}/tessaro.1.gz)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${paket}/changelog.gz DESTINATION ${TESSARO_DOKU_ORDNER})
 install(FILES ${paket}/tessaro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The guide in Debian's catalogue of documentation, where it lies in the package.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/tessaro-einfuehrung.doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base
+        RENAME tessaro-einfuehrung)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessaro)
