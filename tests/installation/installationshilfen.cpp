@@ -30,6 +30,11 @@ QByteArray Lesen(const QString& pfad)
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
+QString Installieren(const QString& praefix)
+{
+    return Ausfuehren(QStringLiteral(TESSARO_CMAKE), {QStringLiteral("--install"), Bauordner, QStringLiteral("--prefix"), praefix});
+}
+
 QProcessEnvironment Startumgebung(const QString& datenordner)
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();

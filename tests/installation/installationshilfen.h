@@ -21,6 +21,9 @@ QString Ausfuehren(const QString& programm, const QStringList& argumente,
 
 QByteArray Lesen(const QString& pfad);
 
+// Installs the build under the prefix as `cmake --install` does; like Ausfuehren.
+QString Installieren(const QString& praefix);
+
 // The environment of a start from the desktop's menu, with the given data
 // folder and without a screen.
 QProcessEnvironment Startumgebung(const QString& datenordner);

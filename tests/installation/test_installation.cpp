@@ -25,8 +25,7 @@ void Test_Installation::Installiert_und_gestartet()
 {
     Testordner ordner;
     const QString praefix = ordner.Pfad(QStringLiteral("praefix"));
-    QCOMPARE(Ausfuehren(QStringLiteral(TESSARO_CMAKE), {QStringLiteral("--install"), Bauordner, QStringLiteral("--prefix"), praefix}),
-             QString());
+    QCOMPARE(Installieren(praefix), QString());
     const QString daten = praefix + QStringLiteral("/share/");
     for (const QString& datei : Mitgeliefert)
         QVERIFY2(QFile::exists(daten + QStringLiteral("tessaro/") + datei), qPrintable(datei));
@@ -74,8 +73,7 @@ void Test_Installation::Starter_startet_immer_und_schreibt_nicht_durch_Links()
 {
     Testordner ordner;
     const QString praefix = ordner.Pfad(QStringLiteral("praefix"));
-    QCOMPARE(Ausfuehren(QStringLiteral(TESSARO_CMAKE), {QStringLiteral("--install"), Bauordner, QStringLiteral("--prefix"), praefix}),
-             QString());
+    QCOMPARE(Installieren(praefix), QString());
     const QString starter = praefix + QStringLiteral("/bin/tessaro");
     const QString programm = praefix + QStringLiteral("/libexec/tessaro/tessaro");
     const QString teilen = ordner.Pfad(QStringLiteral("freigabe")); // a share that is not mounted: no such folder
