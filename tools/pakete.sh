@@ -9,6 +9,7 @@ TESSARO_PAKETE=(
   poppler-utils
   clang libclang-rt-14-dev
   desktop-file-utils appstream
+  dpkg-dev file lintian
 )
 
 tessaro_pakete_installieren() {

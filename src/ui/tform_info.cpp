@@ -44,7 +44,7 @@ TForm_Info::TForm_Info(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::M
         Platzieren(label, s, 64, oben, 200, 20);
     };
     beschriftung(QStringLiteral("ProductName"), QStringLiteral("Tessaro"), 18);
-    beschriftung(QStringLiteral("Version"), QStringLiteral("Version 2.0       26.10.2003"), 50);
+    beschriftung(QStringLiteral("Version"), QStringLiteral("Version " TESSARO_VERSION "       " TESSARO_FREIGABE), 50);
 
     auto* ok = Anlegen<QPushButton>(this, QStringLiteral("OKButton"));
     ok->setText(QStringLiteral("OK"));
