@@ -1,6 +1,5 @@
 #include "ui/qt_umgebung.h"
 
-#include "data/zeichensatz.h"
 #include "ui/ersetzen_fragen.h"
 #include "printing/drucker_flaeche.h"
 #include "ui/meldungsfenster.h"
@@ -10,7 +9,6 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QMainWindow>
@@ -20,50 +18,30 @@
 
 namespace {
 
-// The system's file dialog, which asks before replacing a file as the seam's
-// rule says and, when saving, takes only a file in an existing folder.
-class Dateiwahl : public QFileDialog {
-public:
-    Dateiwahl(QWidget* eltern, const Umgebung::Dateidialog& dialog) : QFileDialog(eltern), m_dialog(dialog) {}
-
-protected:
-    void accept() override
-    {
-        const QStringList gewaehlt = selectedFiles();
-        if (acceptMode() == AcceptSave && !gewaehlt.isEmpty()) {
-            const QFileInfo datei(gewaehlt.constFirst());
-            if (!datei.isDir() && !datei.dir().exists()) {
-                Meldungsfenster(this, Umgebung::Symbol::Warnung,
-                                QStringLiteral("Der Ordner\n%1\nexistiert nicht.").arg(Sichtbar(datei.path())),
-                                Umgebung::Knoepfe::Ok)
-                    .exec();
-                return;
-            }
-            setOption(DontConfirmOverwrite, !Ersetzen_fragen(m_dialog, datei.filePath()));
-        }
-        QFileDialog::accept();
-    }
-
-private:
-    const Umgebung::Dateidialog& m_dialog;
-};
-
-QString Datei_waehlen(QWidget* eltern, Umgebung::Dateidialog& dialog, QFileDialog::AcceptMode modus)
+// The system's file dialog, the desktop's own where it offers one. Nothing is
+// checked inside it: the desktop's dialog bypasses the toolkit's, so the rules
+// for saving are applied to the name it returns.
+void Einrichten(QFileDialog& fd, const Umgebung::Dateidialog& dialog, QFileDialog::AcceptMode modus)
 {
-    Dateiwahl fd(eltern, dialog);
     fd.setAcceptMode(modus);
     fd.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     fd.setNameFilter(dialog.Filter);
     fd.setDefaultSuffix(dialog.Standardendung);
-    if (!dialog.Dateiname.isEmpty()) {
-        const QFileInfo letzte(dialog.Dateiname);
-        fd.setDirectory(letzte.absolutePath());
-        fd.selectFile(letzte.fileName());
+    // The question before replacing a file is the program's own, asked after the dialog.
+    fd.setOption(QFileDialog::DontConfirmOverwrite, modus == QFileDialog::AcceptSave);
+}
+
+// Shows the dialog opened on the file given; the file chosen, or an empty text.
+QString Zeigen(QFileDialog& fd, const QString& anfang)
+{
+    if (!anfang.isEmpty()) {
+        const QFileInfo datei(anfang);
+        fd.setDirectory(datei.absolutePath());
+        fd.selectFile(datei.fileName());
     }
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
         return {};
-    dialog.Dateiname = fd.selectedFiles().constFirst();
-    return dialog.Dateiname;
+    return fd.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -77,12 +55,24 @@ Umgebung::Antwort Qt_Umgebung::Meldung(QWidget* eltern, Symbol symbol, const QSt
 
 QString Qt_Umgebung::Datei_oeffnen(QWidget* eltern, Dateidialog& dialog)
 {
-    return Datei_waehlen(eltern, dialog, QFileDialog::AcceptOpen);
+    QFileDialog fd(eltern);
+    Einrichten(fd, dialog, QFileDialog::AcceptOpen);
+    const QString datei = Zeigen(fd, dialog.Dateiname);
+    if (!datei.isEmpty())
+        dialog.Dateiname = datei;
+    return datei;
 }
 
 QString Qt_Umgebung::Datei_speichern(QWidget* eltern, Dateidialog& dialog)
 {
-    return Datei_waehlen(eltern, dialog, QFileDialog::AcceptSave);
+    QFileDialog fd(eltern);
+    Einrichten(fd, dialog, QFileDialog::AcceptSave);
+    return Speicherziel_waehlen(
+        dialog, {[&](const QString& anfang) { return Zeigen(fd, anfang); },
+                 [&](const QString& datei) {
+                     return Meldung(eltern, Symbol::Warnung, Ersetzen_Frage(datei), Knoepfe::Ja_Nein) == Antwort::Ja;
+                 },
+                 [&](const QString& datei) { Meldung(eltern, Symbol::Warnung, Ordner_fehlt_Meldung(datei), Knoepfe::Ok); }});
 }
 
 std::optional<QColor> Qt_Umgebung::Farbe_waehlen(QWidget* eltern, const QColor& anfang)

@@ -5,6 +5,8 @@
 #include "game/tform1.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -655,16 +657,25 @@ void Test_Editorfenster::Speichern_und_wieder_oeffnen()
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
+// A folder that does not exist is refused at the dialog, which opens again;
+// a save that fails there leaves the set unsaved.
 void Test_Editorfenster::Speichern_scheitert()
 {
     Editor_offen p(3);
     p.Knopf("Speed_neue_Aufgabe");
     p.Knopf("Speed_Bearbeitung_abbrechen");
-    p.umgebung.Dateinamen << p.ordner.Pfad("fehlt/drei.AUS");
+    QVERIFY(QDir(p.ordner.Pfad(".")).mkdir(QStringLiteral("geschuetzt")));
+    QVERIFY(QFile::setPermissions(p.ordner.Pfad("geschuetzt"), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    Als_gewoehnlicher_Nutzer nutzer;
+    p.umgebung.Dateinamen << p.ordner.Pfad("fehlt/drei.AUS") << p.ordner.Pfad("geschuetzt/drei.AUS");
     p.Menue("speichern1");
-    QCOMPARE(p.umgebung.Meldungstexte(), QStringList{QStringLiteral("Datei nicht gefunden")});
+    QCOMPARE(p.umgebung.Meldungstexte(),
+             (QStringList{QStringLiteral("Der Ordner\n%1\nexistiert nicht.").arg(p.ordner.Pfad("fehlt")),
+                          QStringLiteral("Dateizugriff verweigert")}));
     QVERIFY(!p.Zustand().Satz_gesichert);
     QCOMPARE(p.umgebung.Speichern_Dialoge.size(), 1);
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
 void Test_Editorfenster::Ersetzen_fragt_ausser_bei_der_zuletzt_gespeicherten_Datei()

@@ -7,6 +7,7 @@
 #include "ui/ersetzen_fragen.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <cstring>
 
@@ -342,4 +343,103 @@ void Test_Editorregeln::Ersetzen_fragen()
     if (!zuletzt_gespeichert.isEmpty())
         dialog.Zuletzt_gespeichert = ordner.Pfad(zuletzt_gespeichert);
     QCOMPARE(::Ersetzen_fragen(dialog, ordner.Pfad(gewaehlt)), fragen);
+}
+
+void Test_Editorregeln::Speicherziel_nach_dem_Dialog_data()
+{
+    // The names the user picks one after the other ("" cancels), his answers
+    // to the replace questions, the file saved last through this dialog; then
+    // the file taken ("" for none), where the dialog opened each time, the
+    // files asked about, the messages on a missing folder.
+    QTest::addColumn<QStringList>("gewaehlt");
+    QTest::addColumn<QList<bool>>("antworten");
+    QTest::addColumn<QString>("zuletzt_gespeichert");
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<QStringList>("geoeffnet_bei");
+    QTest::addColumn<QStringList>("gefragt");
+    QTest::addColumn<QStringList>("ordner_fehlt");
+
+    QTest::newRow("neue Datei") << QStringList{"c.AUS"} << QList<bool>{} << "" << "c.AUS" << QStringList{"start.AUS"}
+                                << QStringList{} << QStringList{};
+    QTest::newRow("abgebrochen") << QStringList{""} << QList<bool>{} << "" << "" << QStringList{"start.AUS"}
+                                 << QStringList{} << QStringList{};
+    QTest::newRow("vorhandene, Ja") << QStringList{"a.AUS"} << QList<bool>{true} << "" << "a.AUS"
+                                    << QStringList{"start.AUS"} << QStringList{"a.AUS"} << QStringList{};
+    QTest::newRow("vorhandene, Nein, dann eine neue")
+        << QStringList{"a.AUS", "c.AUS"} << QList<bool>{false} << "" << "c.AUS" << QStringList{"start.AUS", "a.AUS"}
+        << QStringList{"a.AUS"} << QStringList{};
+    QTest::newRow("zweimal Nein, dann Ja")
+        << QStringList{"a.AUS", "b.AUS", "a.AUS"} << QList<bool>{false, false, true} << "" << "a.AUS"
+        << QStringList{"start.AUS", "a.AUS", "b.AUS"} << QStringList{"a.AUS", "b.AUS", "a.AUS"} << QStringList{};
+    QTest::newRow("Nein, dann abgebrochen") << QStringList{"a.AUS", ""} << QList<bool>{false} << "" << ""
+                                            << QStringList{"start.AUS", "a.AUS"} << QStringList{"a.AUS"}
+                                            << QStringList{};
+    QTest::newRow("die zuletzt gespeicherte ohne Frage")
+        << QStringList{"a.AUS"} << QList<bool>{} << "a.AUS" << "a.AUS" << QStringList{"start.AUS"} << QStringList{}
+        << QStringList{};
+    QTest::newRow("Ordner fehlt, dann eine neue")
+        << QStringList{"fehlt/x.AUS", "c.AUS"} << QList<bool>{} << "" << "c.AUS"
+        << QStringList{"start.AUS", "start.AUS"} << QStringList{} << QStringList{"fehlt/x.AUS"};
+    QTest::newRow("Ordner fehlt, dann vorhandene, Ja")
+        << QStringList{"fehlt/a.AUS", "a.AUS"} << QList<bool>{true} << "" << "a.AUS"
+        << QStringList{"start.AUS", "start.AUS"} << QStringList{"a.AUS"} << QStringList{"fehlt/a.AUS"};
+}
+
+// The rules after a save dialog has returned, with a scripted chooser in the
+// place of the dialog.
+void Test_Editorregeln::Speicherziel_nach_dem_Dialog()
+{
+    QFETCH(QStringList, gewaehlt);
+    QFETCH(QList<bool>, antworten);
+    QFETCH(QString, zuletzt_gespeichert);
+    QFETCH(QString, ziel);
+    QFETCH(QStringList, geoeffnet_bei);
+    QFETCH(QStringList, gefragt);
+    QFETCH(QStringList, ordner_fehlt);
+    Testordner ordner;
+    ordner.Schreiben("a.AUS", "a");
+    ordner.Schreiben("b.AUS", "b");
+    const auto pfad = [&](const QString& name) { return name.isEmpty() ? QString() : ordner.Pfad(name); };
+    const auto pfade = [&](const QStringList& namen) {
+        QStringList liste;
+        for (const QString& name : namen)
+            liste << pfad(name);
+        return liste;
+    };
+
+    Umgebung::Dateidialog dialog{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), ordner.Pfad("start.AUS"),
+                                 pfad(zuletzt_gespeichert)};
+    QStringList geoeffnet, fragen, meldungen;
+    const QString genommen = Speicherziel_waehlen(
+        dialog, {[&](const QString& anfang) {
+                     geoeffnet << anfang;
+                     return geoeffnet.size() <= gewaehlt.size() ? pfad(gewaehlt[geoeffnet.size() - 1]) : QString();
+                 },
+                 [&](const QString& datei) {
+                     fragen << datei;
+                     return fragen.size() <= antworten.size() && antworten[fragen.size() - 1];
+                 },
+                 [&](const QString& datei) { meldungen << Ordner_fehlt_Meldung(datei); }});
+
+    QCOMPARE(genommen, pfad(ziel));
+    QCOMPARE(geoeffnet, pfade(geoeffnet_bei));
+    QCOMPARE(fragen, pfade(gefragt));
+    QStringList erwartet;
+    for (const QString& name : ordner_fehlt)
+        erwartet << QStringLiteral("Der Ordner\n%1\nexistiert nicht.").arg(QFileInfo(pfad(name)).path());
+    QCOMPARE(meldungen, erwartet);
+    // Only a file taken is where the dialog opens next time.
+    QCOMPARE(dialog.Dateiname, ziel.isEmpty() ? ordner.Pfad("start.AUS") : pfad(ziel));
+    // Neither a question nor a refusal wrote anything.
+    QCOMPARE(ordner.Lesen("a.AUS"), QByteArray("a"));
+    QVERIFY(!QFileInfo::exists(ordner.Pfad("c.AUS")));
+}
+
+void Test_Editorregeln::Ersetzen_Frage_nennt_die_Datei()
+{
+    QCOMPARE(Ersetzen_Frage(QStringLiteral("/home/lehrer/Sätze/Vulkane.AUS")),
+             QStringLiteral("Die Datei Vulkane.AUS existiert bereits.\nSoll sie überschrieben werden?"));
+    // A file name from outside cannot break the message's lines.
+    QCOMPARE(Ordner_fehlt_Meldung(QStringLiteral("/mnt/klasse\n7b/a.ERG")),
+             QStringLiteral("Der Ordner\n/mnt/klasse?7b\nexistiert nicht."));
 }

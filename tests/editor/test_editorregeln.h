@@ -24,4 +24,7 @@ private slots:
     void Wache();
     void Ersetzen_fragen_data();
     void Ersetzen_fragen();
+    void Speicherziel_nach_dem_Dialog_data();
+    void Speicherziel_nach_dem_Dialog();
+    void Ersetzen_Frage_nennt_die_Datei();
 };

@@ -26,7 +26,7 @@ Umgebung::Antwort Skript_Umgebung::Meldung(QWidget*, Symbol symbol, const QStrin
     return Antworten.dequeue();
 }
 
-QString Skript_Umgebung::Datei_waehlen(Dateidialog& dialog)
+QString Skript_Umgebung::Naechster_Dateiname()
 {
     if (Bei_Dateidialog)
         Bei_Dateidialog();
@@ -34,31 +34,35 @@ QString Skript_Umgebung::Datei_waehlen(Dateidialog& dialog)
         Unerwartet << QStringLiteral("Dateidialog ohne Dateinamen");
         return {};
     }
-    const QString name = Dateinamen.dequeue();
-    if (!name.isEmpty())
-        dialog.Dateiname = name;
-    return name;
+    return Dateinamen.dequeue();
 }
 
 QString Skript_Umgebung::Datei_oeffnen(QWidget*, Dateidialog& dialog)
 {
     Oeffnen_Dialoge.append(dialog);
-    return Datei_waehlen(dialog);
+    const QString name = Naechster_Dateiname();
+    if (!name.isEmpty())
+        dialog.Dateiname = name;
+    return name;
 }
 
-QString Skript_Umgebung::Datei_speichern(QWidget*, Dateidialog& dialog)
+// The program's own rules after the dialog, as the real seam applies them.
+QString Skript_Umgebung::Datei_speichern(QWidget* eltern, Dateidialog& dialog)
 {
     Speichern_Dialoge.append(dialog);
-    QString name = Datei_waehlen(dialog);
-    while (!name.isEmpty() && Ersetzen_fragen(dialog, name)) {
-        Ersetzen_Fragen << name;
-        if (Antworten.isEmpty())
-            Unerwartet << QStringLiteral("Ersetzen ohne Antwort: ") + name;
-        else if (Antworten.dequeue() == Antwort::Ja)
-            break;
-        name = Datei_waehlen(dialog);
-    }
-    return name;
+    return Speicherziel_waehlen(
+        dialog, {[this](const QString&) { return Naechster_Dateiname(); },
+                 [this](const QString& datei) {
+                     Ersetzen_Fragen << datei;
+                     if (Antworten.isEmpty()) {
+                         Unerwartet << QStringLiteral("Ersetzen ohne Antwort: ") + datei;
+                         return false;
+                     }
+                     return Antworten.dequeue() == Antwort::Ja;
+                 },
+                 [this, eltern](const QString& datei) {
+                     Meldung(eltern, Symbol::Warnung, Ordner_fehlt_Meldung(datei), Knoepfe::Ok);
+                 }});
 }
 
 std::optional<QColor> Skript_Umgebung::Farbe_waehlen(QWidget*, const QColor& anfang)

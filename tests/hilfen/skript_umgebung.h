@@ -46,8 +46,9 @@ public:
     QList<Dateidialog> Oeffnen_Dialoge;
     QList<Dateidialog> Speichern_Dialoge;
     // The files a save dialog asked about before replacing them; each question
-    // takes its answer from `Antworten`, and on No the dialog stays open for
-    // the next name.
+    // takes its answer from `Antworten`, and on No the dialog opens again for
+    // the next name. A name in a folder that does not exist is refused with a
+    // message, and the dialog opens again too.
     QStringList Ersetzen_Fragen;
     QList<QColor> Farbdialog_Anfang;
     QStringList Modale_Fenster; // object names, in order
@@ -73,7 +74,8 @@ public:
     Bildschirmmasse Bildschirm() override { return Masse; }
 
 private:
-    QString Datei_waehlen(Dateidialog& dialog);
+    // The name the user picks in the next file dialog shown.
+    QString Naechster_Dateiname();
     // The printout drawn on a recording surface.
     std::shared_ptr<Druckprotokoll> Aufzeichnen(const Ausdruck& ausdruck) const;
 };

@@ -579,8 +579,8 @@ void Test_Ergebnisfenster::Spielende_trotz_Schreibfehler_data()
         << true << QStringLiteral("gespeichert.ERG")
         << QStringList{Stopp_Frage, QStringLiteral("Dateizugriff verweigert"), Stopp_Speichern_Frage};
     QTest::newRow("Ergebnisdatei nicht zu speichern")
-        << false << QStringLiteral("fehlt/x.ERG")
-        << QStringList{Stopp_Frage, Stopp_Speichern_Frage, QStringLiteral("Datei nicht gefunden")};
+        << false << QStringLiteral("geschuetzt/x.ERG")
+        << QStringList{Stopp_Frage, Stopp_Speichern_Frage, QStringLiteral("Dateizugriff verweigert")};
 }
 
 void Test_Ergebnisfenster::Spielende_trotz_Schreibfehler()
@@ -595,6 +595,9 @@ void Test_Ergebnisfenster::Spielende_trotz_Schreibfehler()
     // Only the log itself may be protected: its folder takes new files.
     Rechte_setzen(spiel.ordner.Pfad(Gesamtprotokoll), protokoll_geschuetzt ? 0444 : 0666);
     Rechte_setzen(spiel.ordner.Pfad("."), 0777);
+    // A folder beside it takes none.
+    QVERIFY(QDir(spiel.ordner.Pfad(".")).mkdir(QStringLiteral("geschuetzt")));
+    Rechte_setzen(spiel.ordner.Pfad("geschuetzt"), 0555);
     Als_gewoehnlicher_Nutzer nutzer;
     spiel.Gestopptes_Spiel(QStringLiteral("Anna"), 2, Umgebung::Antwort::Ja, spiel.ordner.Pfad(datei));
 
