@@ -54,8 +54,13 @@ bool Ist_wahr(const Aufgabe& aufgabe, int k);
 void Setze_wahr(Aufgabe& aufgabe, int k, bool wahr);
 
 // Reads a task-set file, the current layout first and the older one of
-// 337-byte records as fall-back. A file neither layout can read throws the
-// error of the older-layout attempt and leaves the set exactly as it was.
+// 337-byte records as fall-back; a file of whole older records that is no file
+// of whole current records is read in the older layout only. A file neither
+// layout can read leaves the set exactly as it was and throws the error of the
+// reading that came as far as its count (a file cut short or a count above 40
+// in its own layout): the current layout's when both or neither did, the older
+// layout's when only that one was tried. A file that cannot be opened throws
+// the error of opening it.
 void Aufgabensatz_laden(Aufgabensatz& satz, const QString& datei);
 
 // Writes the header and all 40 slots (22,017 bytes), whatever the count says.

@@ -17,8 +17,6 @@ struct Editorzustand {
     int Rueckkehr_Index = 0;
 };
 
-constexpr int Keine_Aufgabe = 0;
-
 // Whether task t is one of the n tasks of the set.
 bool Im_Satz(int t, int n);
 

@@ -29,8 +29,3 @@ int Radiogruppe::ItemIndex() const
 {
     return m_gruppe->checkedId();
 }
-
-QRadioButton* Radiogruppe::Eintrag(int index) const
-{
-    return qobject_cast<QRadioButton*>(m_gruppe->button(index));
-}

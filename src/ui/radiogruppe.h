@@ -3,7 +3,6 @@
 #include <QGroupBox>
 
 class QButtonGroup;
-class QRadioButton;
 
 // A framed group of choices under a caption, of which one is chosen: item 0
 // is the first. The items are named after the group, "_0", "_1", ...
@@ -14,7 +13,6 @@ public:
                 int gewaehlt);
 
     int ItemIndex() const;
-    QRadioButton* Eintrag(int index) const;
 
 signals:
     // The user chose an item.

@@ -55,7 +55,7 @@ void Test_Editorregeln::Auswahl_data()
     QTest::newRow("ansehen, die letzte") << Stand::Ansicht << 5 << 5 << 5 << M::Keine;
     QTest::newRow("ansehen, erste freie") << Stand::Ansicht << 5 << 6 << 5 << M::Datensatz_leer;
     QTest::newRow("ansehen, weiter hinten") << Stand::Ansicht << 5 << 7 << 5 << M::Datensatz_leer;
-    QTest::newRow("ansehen, leerer Satz") << Stand::Ansicht << 0 << 1 << Keine_Aufgabe << M::Datensatz_leer;
+    QTest::newRow("ansehen, leerer Satz") << Stand::Ansicht << 0 << 1 << 0 << M::Datensatz_leer; // 0: no task
     QTest::newRow("neu, vorhanden") << Stand::Neu << 5 << 2 << 2 << M::Keine;
     QTest::newRow("neu, erste freie") << Stand::Neu << 5 << 6 << 6 << M::Keine;
     QTest::newRow("neu, Lücke") << Stand::Neu << 5 << 8 << 6 << M::Nicht_ueberspringen;
