@@ -1,11 +1,13 @@
 #include "app/start.h"
 
 #include "app/programm.h"
+#include "data/arbeitsordner.h"
 #include "game/tform1.h"
 #include "ui/programmsymbol.h"
 #include "ui/qt_umgebung.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
@@ -14,6 +16,9 @@
 
 int Tessaro_ausfuehren(int argc, char** argv, const std::function<void(QWidget& hauptfenster)>& vor_dem_Zeigen)
 {
+    // The starter starts the program in its working folder; its files are
+    // named by this absolute path, whatever the current folder becomes.
+    Arbeitsordner_festlegen(QDir::currentPath());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setWindowIcon(QPixmap::fromImage(Programmsymbol(64)));

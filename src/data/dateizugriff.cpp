@@ -1,5 +1,6 @@
 #include "data/dateizugriff.h"
 
+#include "data/arbeitsordner.h"
 #include "data/standardfehler.h"
 
 #include <QFile>
@@ -15,7 +16,7 @@
 
 Lesedatei::Lesedatei(const QString& pfad)
 {
-    const QByteArray name = QFile::encodeName(pfad);
+    const QByteArray name = QFile::encodeName(Im_Arbeitsordner(pfad));
     // Non-blocking, so that a named pipe chosen by mistake cannot hang the program.
     m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0)
@@ -105,8 +106,9 @@ Standardfehler Schreibfehler(const QString& pfad, int nummer)
 
 } // namespace
 
-void Datei_schreiben(const QString& pfad, const QByteArray& inhalt)
+void Datei_schreiben(const QString& name, const QByteArray& inhalt)
 {
+    const QString pfad = Im_Arbeitsordner(name);
     QSaveFile datei(pfad);
     errno = 0;
     // Unbuffered: a write error that only showed when the buffer is flushed at

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+// Paths are taken as Im_Arbeitsordner (arbeitsordner.h) gives them: a relative
+// one names a file in the working folder, whatever the current folder is.
+
 // A file opened for reading only, so that write-protected files and files on
 // read-only media can be read. Errors throw Standardfehler.
 class Lesedatei {

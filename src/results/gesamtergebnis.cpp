@@ -1,5 +1,6 @@
 #include "results/gesamtergebnis.h"
 
+#include "data/arbeitsordner.h"
 #include "data/dateizugriff.h"
 #include "data/standardfehler.h"
 #include "results/zeitpunkt.h"
@@ -62,8 +63,10 @@ Gesamtergebnis Neuer_Eintrag(const Spielstand& stand, const Aufgabensatz& satz, 
     return eintrag;
 }
 
-void Gesamtergebnis_anhaengen(const Gesamtergebnis& neu, const QString& datei)
+void Gesamtergebnis_anhaengen(const Gesamtergebnis& neu, const QString& name)
 {
+    // The lock lies beside the log, in the working folder as the log itself.
+    const QString datei = Im_Arbeitsordner(name);
     QLockFile sperre(datei + QStringLiteral(".lock"));
     sperre.setStaleLockTime(Sperre_veraltet_ms);
     if (!sperre.tryLock(Sperre_warten_ms))

@@ -4,6 +4,7 @@
 // Expected file contents are built here byte by byte from the record layout,
 // not from the program's own structures, so that a layout fault shows up.
 
+#include "data/arbeitsordner.h"
 #include "data/aufgabensatz.h"
 #include "data/dateizugriff.h"
 #include "data/ganzzahl.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -642,6 +644,27 @@ private slots:
         if (!dateien_vorher.isEmpty())
             QCOMPARE(ordner.Lesen("z.AUS"), alt);
         QCOMPARE(QDir(ordner.Pfad(".")).entryList(QDir::Files), dateien_vorher);
+    }
+
+    // A file named without a folder lies in the working folder fixed at
+    // start-up, also after the current folder has changed, as a file dialog
+    // may change it; a path with its folder goes where it says.
+    void Ohne_Ordner_im_Arbeitsordner()
+    {
+        Testordner ordner; // fixes the working folder
+        QTemporaryDir anderswo;
+        QVERIFY(QDir::setCurrent(anderswo.path()));
+        ordner.Schreiben("P_3.SIC", "im Arbeitsordner");
+        QFile fremd(QDir(anderswo.path()).filePath("P_3.SIC"));
+        QVERIFY(fremd.open(QIODevice::WriteOnly) && fremd.write("im anderen Ordner") > 0);
+        fremd.close();
+
+        QCOMPARE(Lesedatei(QStringLiteral("P_3.SIC")).Rest_lesen(100), QByteArray("im Arbeitsordner"));
+        Datei_schreiben(QStringLiteral("Erg_Gesa.GES"), "neu");
+        QCOMPARE(ordner.Lesen("Erg_Gesa.GES"), QByteArray("neu"));
+        Datei_schreiben(QDir(anderswo.path()).filePath("mit_Ordner.bin"), "dort");
+        QCOMPARE(QDir(anderswo.path()).entryList(QDir::Files), (QStringList{"mit_Ordner.bin", "P_3.SIC"}));
+        QCOMPARE(Im_Arbeitsordner(QStringLiteral("HG_800_hell_c.BMP")), ordner.Pfad("HG_800_hell_c.BMP"));
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -112,6 +114,32 @@ void Test_Passwortfenster::Passwortdatei_fehlt_oder_ist_kurz()
              vorhanden ? Umgebung::Symbol::Fehler : Umgebung::Symbol::Warnung);
     QCOMPARE(p.umgebung.Meldungen.constLast().symbol, Umgebung::Symbol::Fehler);
     QVERIFY(p.umgebung.Modale_Fenster.isEmpty());
+}
+
+// A file dialog may change the current folder; the gate still reads the
+// password file of the working folder, and a new password is written there.
+void Test_Passwortfenster::Passwortdatei_bleibt_im_Arbeitsordner()
+{
+    Editorprogramm p;
+    QTemporaryDir anderswo;
+    p.umgebung.Bei_Dateidialog = [&] { QDir::setCurrent(anderswo.path()); };
+    p.umgebung.Dateinamen << QString();
+    p.Menue_waehlen("DatensatzDateiffnen1");
+    QCOMPARE(QDir::currentPath(), QDir(anderswo.path()).absolutePath());
+
+    const QByteArray vorher = p.ordner.Lesen(Passwortdatei);
+    Passwort_vormerken(p.umgebung, QStringLiteral("TESSARO"));
+    p.umgebung.Fensterschritte << [&](QDialog&) {
+        Aenderung_vormerken(p.umgebung, QStringLiteral("Lehrerin"), QStringLiteral("Lehrerin"));
+        p.Menue(QStringLiteral("Pawortndern1"));
+        p.Knopf(QStringLiteral("BitBtn_zurueck"));
+    };
+    p.Klicken("But_Datenbearbeitung");
+    QCOMPARE(p.umgebung.Modale_Fenster, (QStringList{"Form_Passwort", "Form_Speich", "Form_Passwort_aendern"}));
+    QVERIFY(p.ordner.Lesen(Passwortdatei) != vorher);
+    QVERIFY(QDir(anderswo.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QVERIFY(p.umgebung.Meldungen.isEmpty());
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
 void Test_Passwortfenster::Passwort_aendern_data()

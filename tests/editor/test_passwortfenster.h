@@ -11,6 +11,7 @@ private slots:
     void Einlass();
     void Passwortdatei_fehlt_oder_ist_kurz_data();
     void Passwortdatei_fehlt_oder_ist_kurz();
+    void Passwortdatei_bleibt_im_Arbeitsordner();
     void Passwort_aendern_data();
     void Passwort_aendern();
     void Aenderungsdialog_Freigaben();

@@ -1,5 +1,7 @@
 #include "testordner.h"
 
+#include "data/arbeitsordner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -7,15 +9,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Testordner::Testordner() : m_vorher(QDir::currentPath())
+Testordner::Testordner() : m_vorher(QDir::currentPath()), m_arbeitsordner_vorher(Arbeitsordner())
 {
     // Readable for the ordinary user of Als_gewoehnlicher_Nutzer too.
     ::chmod(QFile::encodeName(m_ordner.path()).constData(), 0755);
     QDir::setCurrent(m_ordner.path());
+    Arbeitsordner_festlegen(m_ordner.path());
 }
 
 Testordner::~Testordner()
 {
+    Arbeitsordner_festlegen(m_arbeitsordner_vorher);
     QDir::setCurrent(m_vorher);
 }
 

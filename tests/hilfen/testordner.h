@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 
 // A fresh folder for one test's files, which is also the working folder while
-// it lives, as the program reads and writes its own files there.
+// it lives, fixed as the program fixes its own at start-up, and the current
+// folder, as the program's is at start.
 class Testordner {
 public:
     Testordner();
@@ -17,6 +18,7 @@ public:
 private:
     QTemporaryDir m_ordner;
     QString m_vorher;
+    QString m_arbeitsordner_vorher;
 };
 
 // While it lives, file access is checked as for an ordinary user, also when

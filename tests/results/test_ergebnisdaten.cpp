@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -425,10 +426,15 @@ void Test_Gesamtprotokoll::Verwaiste_Sperre()
     QVERIFY(abgestuerzt.waitForFinished(60000));
     QVERIFY(QFile::exists(ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock"))));
 
+    // Log and lock are found in the working folder also when the current
+    // folder has changed since the start.
+    QTemporaryDir anderswo;
+    QVERIFY(QDir::setCurrent(anderswo.path()));
     Eintrag neu;
     Gesamtergebnis_anhaengen(Neues_Spiel(neu));
     QCOMPARE(ordner.Lesen(Gesamtprotokoll), Protokoll(Alte(1, 2)) + neu.Bytes());
     QVERIFY(!QFile::exists(ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock"))));
+    QVERIFY(QDir(anderswo.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 void Test_Gesamtprotokoll::Zwei_Programme_zugleich()

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -558,6 +559,23 @@ void Test_Ergebnisfenster::Gesamtfenster_zeigt_fremdes_Protokoll()
     const Anblick waehrend = spiel.Gesamtfenster();
     QCOMPARE(waehrend.Zelle(30, 0), QStringLiteral("   11"));
     QCOMPARE(spiel.umgebung.Modale_Fenster, (QStringList{Gesamt, "Form_Name", Gesamt}));
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+// A file dialog may change the current folder; the log stays in the working folder.
+void Test_Ergebnisfenster::Protokoll_bleibt_im_Arbeitsordner()
+{
+    Ergebnisspiel spiel;
+    QTemporaryDir anderswo;
+    spiel.umgebung.Bei_Dateidialog = [&] { QDir::setCurrent(anderswo.path()); };
+    spiel.umgebung.Dateinamen << QString();
+    spiel.Menue_waehlen("DatensatzDateiffnen1");
+    QCOMPARE(QDir::currentPath(), QDir(anderswo.path()).absolutePath());
+
+    spiel.Gestopptes_Spiel(QStringLiteral("Anna"), 1, Umgebung::Antwort::Nein);
+    QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll).size(), Eintragslaenge);
+    QVERIFY(QDir(anderswo.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QVERIFY(spiel.Gesamtfenster().Zelle(0, 1).startsWith(QStringLiteral("  Anna ")));
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 

@@ -17,6 +17,7 @@ private slots:
     void Ergebnisdatei_oeffnen_data();
     void Ergebnisdatei_oeffnen();
     void Gesamtfenster_zeigt_fremdes_Protokoll();
+    void Protokoll_bleibt_im_Arbeitsordner();
     void Gesamtfenster_bleibt_bei_Lesefehler_zu();
     void Spielende_trotz_Schreibfehler_data();
     void Spielende_trotz_Schreibfehler();
