@@ -4,7 +4,6 @@
 #include "game/tform1.h"
 #include "fragetexte.h"
 #include "laufendes_programm.h"
-#include "ui/runden.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -534,16 +533,24 @@ void Test_Hauptfenster::Balken_ein_und_aus()
     spiel.Klicken("But_Wahl_abgeschlossen");
     QCOMPARE(spiel.Balken(), spiel.Breite_zwischen_Spalten());
 
-    // Off between tasks, the next solution leaves it at 0 while the text changes.
+    // Off between tasks, the next solution leaves it at 0 while the text
+    // changes: three endings right and one wrong, 6 of 8 points.
     spiel.Menue_waehlen("rotBalken");
     QCOMPARE(spiel.Balken(), 0);
-    spiel.Runde({true, true, true, true});
+    spiel.Aufgabe_stellen();
+    auto drei_richtig = spiel.Richtige_Ticks();
+    drei_richtig[0] = !drei_richtig[0];
+    for (int k = 1; k <= 4; ++k)
+        spiel.Wahl(k)->setChecked(drei_richtig[k - 1]);
+    spiel.Klicken("But_Wahl_abgeschlossen");
     QCOMPARE(spiel.Balken(), 0);
-    QVERIFY(spiel.Punkte_Text().contains(QStringLiteral("von   8")));
+    QCOMPARE(spiel.Punkte_Text(), QStringLiteral("Bisher wurden   6   von   8  möglichen Punkten erreicht."));
 
+    // Switched on again, it shows the score at once: three quarters of the
+    // 672 pixels between the columns on this screen.
     spiel.Menue_waehlen("rotBalken");
-    const Spielstand& stand = spiel.programm.daten.Stand;
-    QCOMPARE(spiel.Balken(), std::max(0, Runden(spiel.Breite_zwischen_Spalten() * (stand.Punkte / (stand.Punkte_moeglich / 100.0)) / 100)));
+    QCOMPARE(spiel.Breite_zwischen_Spalten(), 672);
+    QCOMPARE(spiel.Balken(), 504);
 }
 
 void Test_Hauptfenster::Hintergrundfarbe()

@@ -135,7 +135,12 @@ void Test_Ergebnisdaten::Zeitpunkt_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("deutsch, Tabelle") << "de_DE" << "-" << "17.12.26-09:30:05";
     QTest::newRow("deutsch, Protokoll") << "de_DE" << "--" << "17.12.26--09:30:05";
-    QTest::newRow("amerikanisch, genau 20") << "en_US" << "--" << "12/17/26--9:30:05 AM";
+    // The blank before "AM" is the locale data's own (a narrow no-break space
+    // since CLDR 42): the time as the locale writes it, with the seconds.
+    const QString us_zeit = QLocale(QStringLiteral("en_US"))
+                                .toString(QTime(9, 30), QLocale::ShortFormat)
+                                .replace(QStringLiteral("9:30"), QStringLiteral("9:30:05"));
+    QTest::newRow("amerikanisch, genau 20") << "en_US" << "--" << QStringLiteral("12/17/26--") + us_zeit;
     QTest::newRow("C, genau 20") << "C" << "-" << "17 Dec 2026-09:30:05";
     QTest::newRow("C, gekürzt") << "C" << "--" << "17 Dec 2026--09:30:0";
     QTest::newRow("ungarisch, gekürzt") << "hu_HU" << "--" << "2026. 12. 17.--9:30:";
