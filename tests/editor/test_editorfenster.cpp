@@ -5,10 +5,13 @@
 #include "game/tform1.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -154,56 +157,63 @@ void Test_Editorfenster::Beschriftungen_passen()
     }
 }
 
-void Test_Editorfenster::Beschriftungen_und_Hinweise_data()
+// The editor's commands from the keyboard, as a screen reader user finds
+// them: each button by the name the reader announces, with a hint the reader
+// describes it by, pressed by the letter its caption marks, with Alt.
+void Test_Editorfenster::Befehle_mit_der_Tastatur()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("hinweis");
+    Editor_offen p(5);
+    QHash<QString, QAbstractButton*> nach_Namen;
+    QStringList hinweise;
+    for (auto* knopf : p.Editor()->findChildren<QAbstractButton*>()) {
+        const QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(knopf);
+        nach_Namen.insert(zugang->text(QAccessible::Name), knopf);
+        hinweise << zugang->text(QAccessible::Description);
+    }
 
+    // Each step: the button's name, its key, then the task shown and whether
+    // the editor is in the viewing state afterwards.
     const struct {
-        const char* name;
-        const char16_t* text;
-        const char16_t* hinweis;
-    } zeilen[] = {
-        {"Speed_erste_Aufgabe", u"&erste", u"die erste Aufgabe zeigen"},
-        {"Speed_vorherige_Aufgabe", u"&vorherige", u"die vorherige Aufgabe zeigen"},
-        {"Speed_naechste_Aufgabe", u"&nächste", u"die nächste Aufgabe zeigen"},
-        {"Speed_letzte_Aufgabe", u"&letzte", u"die letzte Aufgabe zeigen"},
-        {"Speed_neue_Aufgabe", u"ne&ue", u"eine neue Aufgabe erstellen"},
-        {"Speed_Aufgabe_loeschen", u"lö&schen", u"die angezeigte Aufgabe löschen"},
-        {"Speed_Aufgabe_bearbeiten", u"&bearbeiten", u"die angezeigte Aufgabe bearbeiten"},
-        {"Speed_Bearbeitung_abbrechen", u"&abbrechen", u"die Bearbeitung der aktuellen Aufgabe abbrechen"},
-        {"Speed_Daten_aktualisieren", u"aktual&isieren", u"die neu erstellte oder bearbeitete Aufgabe sichern"},
-        {"ComboBox_Datensatz_Nummer", u"", u"hier erscheint die Nummer der angezeigten Aufgabe"},
-        {"Label_geladen_ist", u"geladen ist Aufgabe:", u""},
-        {"Label_Aussagenanfang", u"Aussagenanfang:", u""},
-        {"Label_wahr_o_f", u"wahr oder falsch", u""},
-        {"Label_Aussagenende_3", u"Aussagenende 3:", u""},
-        {"But_Thema_aendern", u"&Thema ändern", u"das Thema des aktuellen Aufgabensatzes ändern"},
-        {"But_suchen", u"suchen", u""},
-        {"BitBtn_zurueck", u"&zurück", u"zurück zur Spielebene"},
-        {"Pawortndern1", u"&Paßwort ändern", nullptr},
+        const char16_t* name;
+        Qt::Key taste;
+        const char* nummer;
+        bool ansicht;
+    } schritte[] = {
+        {u"letzte", Qt::Key_L, "005", true},
+        {u"vorherige", Qt::Key_V, "004", true},
+        {u"erste", Qt::Key_E, "001", true},
+        {u"nächste", Qt::Key_N, "002", true},
+        {u"bearbeiten", Qt::Key_B, "002", false},
+        {u"abbrechen", Qt::Key_A, "002", true},
+        {u"neue", Qt::Key_U, "006", false},
+        {u"aktualisieren", Qt::Key_I, "006", false}, // empty fields: refused with a message
+        {u"abbrechen", Qt::Key_A, "002", true},
+        {u"löschen", Qt::Key_S, "002", true}, // the question answered No
+        {u"Thema ändern", Qt::Key_T, "002", true},
+        {u"zurück", Qt::Key_Z, "002", true}, // the question whether to save first answered No
     };
-    for (const auto& z : zeilen)
-        QTest::newRow(z.name) << QString::fromLatin1(z.name) << QString::fromUtf16(z.text)
-                              << (z.hinweis ? QString::fromUtf16(z.hinweis) : QString());
-}
-
-void Test_Editorfenster::Beschriftungen_und_Hinweise()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QFETCH(QString, hinweis);
-    Editor_offen p;
-    QObject* element = p.E<QObject>(name);
-    if (auto* knopf = qobject_cast<QAbstractButton*>(element))
-        QCOMPARE(knopf->text(), text);
-    else if (auto* label = qobject_cast<QLabel*>(element))
-        QCOMPARE(label->text(), text);
-    else if (auto* eintrag = qobject_cast<QAction*>(element))
-        QCOMPARE(eintrag->text(), text);
-    if (auto* widget = qobject_cast<QWidget*>(element))
-        QCOMPARE(widget->toolTip(), hinweis);
+    p.umgebung.Antworten << Antwort::Nein << Antwort::Nein;
+    p.umgebung.Fensterschritte << [](QDialog& dialog) { dialog.reject(); };
+    for (const auto& schritt : schritte) {
+        const QString name = QString::fromUtf16(schritt.name);
+        QAbstractButton* knopf = nach_Namen.value(name);
+        QVERIFY2(knopf, qPrintable(name));
+        QVERIFY2(!QAccessible::queryAccessibleInterface(knopf)->text(QAccessible::Description).isEmpty(),
+                 qPrintable(name));
+        QSignalSpy gedrueckt(knopf, &QAbstractButton::clicked);
+        QTest::keyClick(p.Editor(), schritt.taste, Qt::AltModifier);
+        // A key presses the button as a short visible click does.
+        QTRY_VERIFY2(gedrueckt.size() == 1, qPrintable(name));
+        QCOMPARE(p.Nummer(), QString::fromLatin1(schritt.nummer));
+        QVERIFY2(p.Knoepfe_im_Zustand(schritt.ansicht), qPrintable(name));
+    }
+    QCOMPARE(p.umgebung.Meldungstexte(), (QStringList{Feld_leer, Loeschen_Frage, Sichern_Frage}));
+    QCOMPARE(p.umgebung.Modale_Fenster, QStringList{QStringLiteral("Form_Thema")});
+    QVERIFY(!p.Editor()->isVisible());
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+    // No two buttons share a hint.
+    hinweise.removeAll(QString());
+    QCOMPARE(QSet<QString>(hinweise.begin(), hinweise.end()).size(), hinweise.size());
 }
 
 void Test_Editorfenster::Oeffnen_zeigt_die_erste_Aufgabe()

@@ -11,8 +11,7 @@ private slots:
     void Aufbau();
     void Beschriftungen_passen_data();
     void Beschriftungen_passen();
-    void Beschriftungen_und_Hinweise_data();
-    void Beschriftungen_und_Hinweise();
+    void Befehle_mit_der_Tastatur();
     void Oeffnen_zeigt_die_erste_Aufgabe();
     void Drucken();
     void Auswahl_data();
