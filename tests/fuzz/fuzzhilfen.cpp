@@ -9,22 +9,26 @@
 
 namespace {
 
-const QString& Ordner()
-{
-    static const QString ordner = [] {
-        QByteArray vorlage = QDir::tempPath().toLocal8Bit() + "/tessaro_fuzz_XXXXXX";
-        if (!::mkdtemp(vorlage.data()))
-            std::abort();
-        return QString::fromLocal8Bit(vorlage);
-    }();
-    return ordner;
-}
+// The run's own folder, made for its first file.
+QString ordner;
 
 } // namespace
 
 QString Pfad(const QString& name)
 {
-    return Ordner() + u'/' + name;
+    if (ordner.isEmpty()) {
+        QByteArray vorlage = QDir::tempPath().toLocal8Bit() + "/tessaro_fuzz_XXXXXX";
+        if (!::mkdtemp(vorlage.data()))
+            std::abort();
+        ordner = QString::fromLocal8Bit(vorlage);
+    }
+    return ordner + u'/' + name;
+}
+
+void Aufraeumen()
+{
+    if (!ordner.isEmpty())
+        QDir(ordner).removeRecursively();
 }
 
 QString Als_Datei(const QString& name, const uint8_t* daten, size_t groesse)

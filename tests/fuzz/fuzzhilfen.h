@@ -12,6 +12,8 @@
 // Writes the bytes into the file of that name in the run's own folder; returns its path.
 QString Als_Datei(const QString& name, const uint8_t* daten, size_t groesse);
 QString Pfad(const QString& name);
+// Removes the run's folder, when one was made.
+void Aufraeumen();
 
 // Ends the run with the message when the invariant does not hold.
 void Muss(bool gilt, const char* was);
