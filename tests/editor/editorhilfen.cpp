@@ -97,6 +97,17 @@ void Aenderung_vormerken(Skript_Umgebung& umgebung, const QString& neu, const QS
     };
 }
 
+void Passwort_wechseln(Editorprogramm& p, const QString& passwort, const QString& neu, const QString& bestaetigt)
+{
+    Passwort_vormerken(p.umgebung, passwort);
+    p.umgebung.Fensterschritte << [&p, neu, bestaetigt](QDialog&) {
+        Aenderung_vormerken(p.umgebung, neu, bestaetigt);
+        p.Menue(QStringLiteral("Pawortndern1"));
+        p.Knopf(QStringLiteral("BitBtn_zurueck"));
+    };
+    p.Klicken("But_Datenbearbeitung");
+}
+
 Editorprogramm::Editorprogramm(int n, int bildschirmbreite) : Editorprogramm(n, Bildschirm_4_zu_3(bildschirmbreite))
 {
 }

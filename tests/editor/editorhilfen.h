@@ -83,5 +83,10 @@ public:
     Editor_offen(int n, const Bildschirmmasse& bildschirm);
 };
 
+// One pass through the gate with the typed password, in the editor the
+// password changed as Aenderung_vormerken fills the dialog in, and the editor
+// left again.
+void Passwort_wechseln(Editorprogramm& p, const QString& passwort, const QString& neu, const QString& bestaetigt);
+
 char* toString(const Aufgabentexte& texte);
 bool operator==(const Aufgabentexte& a, const Aufgabentexte& b);

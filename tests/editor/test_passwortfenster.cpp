@@ -122,19 +122,10 @@ void Test_Passwortfenster::Passwortdatei_bleibt_im_Arbeitsordner()
 {
     Editorprogramm p;
     QTemporaryDir anderswo;
-    p.umgebung.Bei_Dateidialog = [&] { QDir::setCurrent(anderswo.path()); };
-    p.umgebung.Dateinamen << QString();
-    p.Menue_waehlen("DatensatzDateiffnen1");
-    QCOMPARE(QDir::currentPath(), QDir(anderswo.path()).absolutePath());
+    p.Dateidialog_wechselt_Ordner(anderswo.path());
 
     const QByteArray vorher = p.ordner.Lesen(Passwortdatei);
-    Passwort_vormerken(p.umgebung, QStringLiteral("TESSARO"));
-    p.umgebung.Fensterschritte << [&](QDialog&) {
-        Aenderung_vormerken(p.umgebung, QStringLiteral("Lehrerin"), QStringLiteral("Lehrerin"));
-        p.Menue(QStringLiteral("Pawortndern1"));
-        p.Knopf(QStringLiteral("BitBtn_zurueck"));
-    };
-    p.Klicken("But_Datenbearbeitung");
+    Passwort_wechseln(p, QStringLiteral("TESSARO"), QStringLiteral("Lehrerin"), QStringLiteral("Lehrerin"));
     QCOMPARE(p.umgebung.Modale_Fenster, (QStringList{"Form_Passwort", "Form_Speich", "Form_Passwort_aendern"}));
     QVERIFY(p.ordner.Lesen(Passwortdatei) != vorher);
     QVERIFY(QDir(anderswo.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
@@ -170,13 +161,7 @@ void Test_Passwortfenster::Passwort_aendern()
     QFETCH(bool, gespeichert);
     Editorprogramm p;
     const QByteArray vorher = p.ordner.Lesen(Passwortdatei);
-    Passwort_vormerken(p.umgebung, QStringLiteral("TESSARO"));
-    p.umgebung.Fensterschritte << [&](QDialog&) {
-        Aenderung_vormerken(p.umgebung, neu, bestaetigt);
-        p.Menue(QStringLiteral("Pawortndern1"));
-        p.Knopf(QStringLiteral("BitBtn_zurueck"));
-    };
-    p.Klicken("But_Datenbearbeitung");
+    Passwort_wechseln(p, QStringLiteral("TESSARO"), neu, bestaetigt);
 
     QCOMPARE(p.umgebung.Modale_Fenster, (QStringList{"Form_Passwort", "Form_Speich", "Form_Passwort_aendern"}));
     QCOMPARE(p.umgebung.Meldungstexte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
@@ -256,13 +241,7 @@ void Test_Passwortfenster::Aelterer_Passwortsatz_oeffnet_den_Editor()
     QVERIFY(!::Einlass(p, QStringLiteral("TESSARO")));
     QVERIFY(::Einlass(p, QStringLiteral("lehrer")));
 
-    Passwort_vormerken(p.umgebung, QStringLiteral("LEHRER"));
-    p.umgebung.Fensterschritte << [&](QDialog&) {
-        Aenderung_vormerken(p.umgebung, QStringLiteral("Neu"), QStringLiteral("Neu"));
-        p.Menue(QStringLiteral("Pawortndern1"));
-        p.Knopf(QStringLiteral("BitBtn_zurueck"));
-    };
-    p.Klicken("But_Datenbearbeitung");
+    Passwort_wechseln(p, QStringLiteral("LEHRER"), QStringLiteral("Neu"), QStringLiteral("Neu"));
     QVERIFY(p.ordner.Lesen(Passwortdatei).mid(1).startsWith("$argon2id$"));
     QVERIFY(::Einlass(p, QStringLiteral("neu")));
     QVERIFY(!::Einlass(p, QStringLiteral("LEHRER")));

@@ -61,6 +61,16 @@ void Laufendes_Programm::Menue_waehlen(const QString& name) const
         aktion->trigger();
 }
 
+void Laufendes_Programm::Dateidialog_wechselt_Ordner(const QString& ordner)
+{
+    umgebung.Bei_Dateidialog = [ordner] { QDir::setCurrent(ordner); };
+    umgebung.Dateinamen << QString();
+    Menue_waehlen(QStringLiteral("DatensatzDateiffnen1"));
+    umgebung.Bei_Dateidialog = {};
+    if (QDir::currentPath() != QDir(ordner).absolutePath())
+        qFatal("Der Ordner wechselte nicht");
+}
+
 void Laufendes_Programm::Namen_vormerken(const QString& name)
 {
     umgebung.Fensterschritte << [name](QDialog& dialog) {

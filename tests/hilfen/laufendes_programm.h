@@ -61,6 +61,11 @@ public:
     // Scripts the next modal name dialog: the name typed, then OK.
     void Namen_vormerken(const QString& name);
 
+    // The main window's dialog for opening a task set, cancelled; while it is
+    // open the current folder changes to `ordner`, as a desktop's file
+    // dialog may change it.
+    void Dateidialog_wechselt_Ordner(const QString& ordner);
+
     Testordner ordner;
     Skript_Umgebung umgebung;
     Programm programm;

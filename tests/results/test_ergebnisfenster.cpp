@@ -567,10 +567,7 @@ void Test_Ergebnisfenster::Protokoll_bleibt_im_Arbeitsordner()
 {
     Ergebnisspiel spiel;
     QTemporaryDir anderswo;
-    spiel.umgebung.Bei_Dateidialog = [&] { QDir::setCurrent(anderswo.path()); };
-    spiel.umgebung.Dateinamen << QString();
-    spiel.Menue_waehlen("DatensatzDateiffnen1");
-    QCOMPARE(QDir::currentPath(), QDir(anderswo.path()).absolutePath());
+    spiel.Dateidialog_wechselt_Ordner(anderswo.path());
 
     spiel.Gestopptes_Spiel(QStringLiteral("Anna"), 1, Umgebung::Antwort::Nein);
     QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll).size(), Eintragslaenge);
