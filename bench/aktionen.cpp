@@ -58,12 +58,12 @@ int main(int argc, char** argv)
     std::printf("%-40s %10s %10s\n", "Aktion", "Median ms", "Max ms");
     {
         Laufendes_Programm p;
-        p.programm.daten.Satz = Vierzig_Aufgaben();
+        p.programm.dokument.Aendern([&](Aufgabensatz& satz) { satz = Vierzig_Aufgaben(); });
         // A round: the task drawn and shown, the choice closed and scored.
         Messen("Aufgabe stellen und auswerten", 200, [&] {
-            if (p.programm.daten.Stand.Anzahl_gestellt == 0)
+            if (p.programm.spiel.Stand().Anzahl_gestellt == 0)
                 p.Namen_vormerken(QStringLiteral("Anna"));
-            if (p.programm.daten.Stand.Anzahl_gestellt == Max_Aufgaben - 1)
+            if (p.programm.spiel.Stand().Anzahl_gestellt == Max_Aufgaben - 1)
                 p.umgebung.Antworten << Umgebung::Antwort::Nein;
             p.Klicken(QStringLiteral("But_Aufgaben_stellen"));
             p.Klicken(QStringLiteral("But_Wahl_abgeschlossen"));
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     {
         // The editor entered through its password gate; inside it, the timing.
         Laufendes_Programm p;
-        p.programm.daten.Satz = Vierzig_Aufgaben();
+        p.programm.dokument.Aendern([&](Aufgabensatz& satz) { satz = Vierzig_Aufgaben(); });
         p.umgebung.Fensterschritte << [](QDialog& prompt) {
             Tippen(prompt.findChild<QLineEdit*>(QStringLiteral("Password")), QStringLiteral("TESSARO"));
             prompt.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
