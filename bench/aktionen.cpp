@@ -1,6 +1,7 @@
-// User actions timed inside the program: a whole round of a game, walking
-// through the editor, a search over all tasks, and the printout of a 40-task set to the recording
-// surface and to a PDF file.
+// User actions timed inside the program: a round of a game and the last one,
+// which ends the game, the first opening of the larger windows, walking
+// through the editor, a search over all tasks, and the printout of a 40-task
+// set to the recording surface and to a PDF file.
 
 #include "aufzeichnende_flaeche.h"
 #include "laufendes_programm.h"
@@ -20,14 +21,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
-void Messen(const char* name, int wiederholungen, const std::function<void()>& aktion)
+// Times `aktion`; `vorher`, untimed, prepares each run.
+void Messen(const char* name, int wiederholungen, const std::function<void()>& aktion,
+            const std::function<void()>& vorher = {})
 {
     std::vector<double> ms;
     for (int i = 0; i < wiederholungen; ++i) {
+        if (vorher)
+            vorher();
         QElapsedTimer uhr;
         uhr.start();
         aktion();
@@ -35,6 +41,25 @@ void Messen(const char* name, int wiederholungen, const std::function<void()>& a
     }
     std::sort(ms.begin(), ms.end());
     std::printf("%-40s %10.3f %10.3f\n", name, ms[ms.size() / 2], ms.back());
+}
+
+// The first opening of a window in a program just started: made, shown and
+// drawn.
+void Erstes_Oeffnen(const char* name, const char* fenster)
+{
+    std::unique_ptr<Laufendes_Programm> p;
+    Messen(
+        name, 10,
+        [&] {
+            QWidget* w = p->programm.Fenster(QString::fromLatin1(fenster));
+            w->show();
+            QCoreApplication::processEvents();
+            w->hide();
+        },
+        [&] {
+            p.reset();
+            p = std::make_unique<Laufendes_Programm>();
+        });
 }
 
 Aufgabensatz Vierzig_Aufgaben()
@@ -58,22 +83,41 @@ int main(int argc, char** argv)
     std::printf("%-40s %10s %10s\n", "Aktion", "Median ms", "Max ms");
     {
         Laufendes_Programm p;
-        p.programm.daten.Satz = Vierzig_Aufgaben();
-        // A round: the task drawn and shown, the choice closed and scored.
-        Messen("Aufgabe stellen und auswerten", 200, [&] {
-            if (p.programm.daten.Stand.Anzahl_gestellt == 0)
-                p.Namen_vormerken(QStringLiteral("Anna"));
-            if (p.programm.daten.Stand.Anzahl_gestellt == Max_Aufgaben - 1)
-                p.umgebung.Antworten << Umgebung::Antwort::Nein;
+        p.programm.dokument.Aendern([&](Aufgabensatz& satz) { satz = Vierzig_Aufgaben(); });
+        const auto runde = [&] {
             p.Klicken(QStringLiteral("But_Aufgaben_stellen"));
             p.Klicken(QStringLiteral("But_Wahl_abgeschlossen"));
+        };
+        // A round: the task drawn and shown, the choice closed and scored.
+        Messen("Aufgabe stellen und auswerten", 195, runde, [&] {
+            if (p.programm.spiel.Stand().Anzahl_gestellt == 0)
+                p.Namen_vormerken(QStringLiteral("Anna"));
+            if (p.programm.spiel.Stand().Anzahl_gestellt == Max_Aufgaben - 1) {
+                p.umgebung.Antworten << Umgebung::Antwort::Nein;
+                runde(); // the end of a game is timed on its own
+                p.Namen_vormerken(QStringLiteral("Anna"));
+            }
+        });
+        // The last round: the game recorded in the log and the results.
+        Messen("letzte Runde mit dem Spielende", 20, runde, [&] {
+            while (p.programm.spiel.Stand().Anzahl_gestellt < Max_Aufgaben - 1) {
+                if (p.programm.spiel.Stand().Anzahl_gestellt == 0)
+                    p.Namen_vormerken(QStringLiteral("Anna"));
+                runde();
+            }
+            p.umgebung.Antworten << Umgebung::Antwort::Nein;
         });
     }
+
+    Erstes_Oeffnen("erstes Öffnen: Editor", "Form_Speich");
+    Erstes_Oeffnen("erstes Öffnen: Einzel-Ergebnisse", "Form_Einzel_Ergebnis");
+    Erstes_Oeffnen("erstes Öffnen: Gesamt-Ergebnisse", "Form_Ges_Ergebnis");
+    Erstes_Oeffnen("erstes Öffnen: Druckeinstellungen", "Form_Dat_Dr_Einstellung");
 
     {
         // The editor entered through its password gate; inside it, the timing.
         Laufendes_Programm p;
-        p.programm.daten.Satz = Vierzig_Aufgaben();
+        p.programm.dokument.Aendern([&](Aufgabensatz& satz) { satz = Vierzig_Aufgaben(); });
         p.umgebung.Fensterschritte << [](QDialog& prompt) {
             Tippen(prompt.findChild<QLineEdit*>(QStringLiteral("Password")), QStringLiteral("TESSARO"));
             prompt.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();

@@ -1,6 +1,5 @@
 #include "app/programm.h"
 
-#include "editor/status_text.h"
 #include "editor/tform_passwort.h"
 #include "editor/tform_passwort_aendern.h"
 #include "editor/tform_speich.h"
@@ -11,40 +10,203 @@
 #include "results/tform_einzel_ergebnis.h"
 #include "results/tform_ges_ergebnis.h"
 #include "search/tform_suchen.h"
-#include "ui/fensterbau.h"
+#include "ui/benutzeraktion.h"
 #include "ui/tform_info.h"
 
-Programm::Programm(Umgebung& u) : umgebung(u)
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Makes a window on first use.
+template <typename Fenster, typename Machen>
+Fenster& Bei_Bedarf(std::unique_ptr<Fenster>& fenster, Machen machen)
 {
+    if (!fenster)
+        fenster = machen();
+    return *fenster;
+}
+
+} // namespace
+
+Programm::Programm(Umgebung& u) : umgebung(u), spiel(dokument, u.Zufallssaat())
+{
+    QObject::connect(&spiel, &Spiel::Beendet, &spiel, [this](bool abgebrochen) { Spiel_beendet(abgebrochen); });
 }
 
 Programm::~Programm() = default;
 
 void Programm::Fenster_erzeugen()
 {
-    Form1 = std::make_unique<TForm1>(*this);
-    Form_Speich = std::make_unique<TForm_Speich>(*this);
-    // The end of the editor's creation step: the main window has just loaded
-    // its set, and both captions show it.
-    Status_anzeigen();
-    Form_Thema = std::make_unique<TForm_Thema>(*this);
-    Form_Passwort = std::make_unique<TForm_Passwort>(*this);
-    Form_Einzel_Ergebnis = std::make_unique<TForm_Einzel_Ergebnis>(*this);
-    Form_Name = std::make_unique<TForm_Name>(*this);
-    Form_Dat_Dr_Einstellung = std::make_unique<TForm_Dat_Dr_Einstellung>(*this);
-    Form_Ges_Ergebnis = std::make_unique<TForm_Ges_Ergebnis>(*this);
-    Form_suchen = std::make_unique<TForm_suchen>(*this);
-    Form_Passwort_aendern = std::make_unique<TForm_Passwort_aendern>(*this);
-    Form_Info = std::make_unique<TForm_Info>(*this);
+    Hauptfenster();
 }
 
-void Programm::Status_anzeigen()
+TForm1& Programm::Hauptfenster()
 {
-    const QString text = Status_Text(daten.Satz);
-    if (Form1) {
-        Titel_setzen(Form1.get(), text);
-        Form1->Aufgabenzahl_pruefen();
-    }
-    if (Form_Speich)
-        Titel_setzen(Form_Speich.get(), text);
+    return Bei_Bedarf(m_hauptfenster, [this] {
+        return std::make_unique<TForm1>(umgebung, dokument, spiel, Aufgaben_oeffnen,
+                                        TForm1::Aufrufe{
+                                            [this] { umgebung.Modal_zeigen(Namensdialog()); },
+                                            [this] { Aufgaben_bearbeiten(); },
+                                            [this] { umgebung.Modal_zeigen(Einzelergebnisse()); },
+                                            [this] { Gesamtergebnisse_zeigen(); },
+                                            [this] { umgebung.Modal_zeigen(Info()); },
+                                        });
+    });
+}
+
+TForm_Speich& Programm::Editor()
+{
+    return Bei_Bedarf(m_editor, [this] {
+        return std::make_unique<TForm_Speich>(
+            &Hauptfenster(), umgebung, dokument, Aufgaben_oeffnen,
+            TForm_Speich::Dialoge{
+                [this](const std::optional<QString>& vorschlag) { return Thema_erfragen(vorschlag); },
+                [this] { umgebung.Modal_zeigen(Suche()); },
+                [this] { Druckeinstellungen().Einstellen_und_drucken(); },
+                [this] { Druckeinstellungen().Einstellen_und_ansehen(); },
+                [this] { Passwortaenderung().Passwort_aendern(); },
+            });
+    });
+}
+
+TForm_Thema& Programm::Themendialog()
+{
+    return Bei_Bedarf(m_thema, [this] { return std::make_unique<TForm_Thema>(&Editor(), umgebung); });
+}
+
+TForm_Passwort& Programm::Passwortabfrage()
+{
+    return Bei_Bedarf(m_passwort, [this] { return std::make_unique<TForm_Passwort>(&Hauptfenster(), umgebung); });
+}
+
+TForm_Passwort_aendern& Programm::Passwortaenderung()
+{
+    return Bei_Bedarf(m_passwort_aendern,
+                      [this] { return std::make_unique<TForm_Passwort_aendern>(&Editor(), umgebung); });
+}
+
+TForm_suchen& Programm::Suche()
+{
+    return Bei_Bedarf(m_suche, [this] {
+        TForm_Speich& editor = Editor();
+        return std::make_unique<TForm_suchen>(
+            &editor, umgebung, dokument, editor.Skalierung(),
+            TForm_suchen::Editoranzeige{
+                [&editor] { return editor.Gezeigte_Nummer(); },
+                [&editor](int t) { editor.Aufgabe_anzeigen(t); },
+                [&editor] { return editor.Platz_fuer_die_Suche(); },
+            });
+    });
+}
+
+TForm_Dat_Dr_Einstellung& Programm::Druckeinstellungen()
+{
+    return Bei_Bedarf(m_druckeinstellungen, [this] {
+        return std::make_unique<TForm_Dat_Dr_Einstellung>(&Editor(), umgebung, dokument, spiel, Druck_Aufgaben);
+    });
+}
+
+TForm_Name& Programm::Namensdialog()
+{
+    return Bei_Bedarf(m_name, [this] { return std::make_unique<TForm_Name>(&Hauptfenster(), umgebung, spiel); });
+}
+
+TForm_Einzel_Ergebnis& Programm::Einzelergebnisse()
+{
+    return Bei_Bedarf(m_einzel, [this] {
+        return std::make_unique<TForm_Einzel_Ergebnis>(&Hauptfenster(), umgebung, ergebnisse, dokument, spiel);
+    });
+}
+
+TForm_Ges_Ergebnis& Programm::Gesamtergebnisse()
+{
+    return Bei_Bedarf(m_gesamt, [this] {
+        return std::make_unique<TForm_Ges_Ergebnis>(&Hauptfenster(), umgebung, ergebnisse, Druck_Aufgaben);
+    });
+}
+
+TForm_Info& Programm::Info()
+{
+    return Bei_Bedarf(m_info, [this] { return std::make_unique<TForm_Info>(&Hauptfenster(), umgebung); });
+}
+
+QWidget* Programm::Fenster(const QString& objektname)
+{
+    const std::pair<const char*, std::function<QWidget*()>> fenster[] = {
+        {"Form1", [this] { return &Hauptfenster(); }},
+        {"Form_Speich", [this] { return &Editor(); }},
+        {"Form_Thema", [this] { return &Themendialog(); }},
+        {"Form_Passwort", [this] { return &Passwortabfrage(); }},
+        {"Form_Passwort_aendern", [this] { return &Passwortaenderung(); }},
+        {"Form_suchen", [this] { return &Suche(); }},
+        {"Form_Dat_Dr_Einstellung", [this] { return &Druckeinstellungen(); }},
+        {"Form_Name", [this] { return &Namensdialog(); }},
+        {"Form_Einzel_Ergebnis", [this] { return &Einzelergebnisse(); }},
+        {"Form_Ges_Ergebnis", [this] { return &Gesamtergebnisse(); }},
+        {"Form_Info", [this] { return &Info(); }},
+    };
+    for (const auto& [name, machen] : fenster)
+        if (objektname == QLatin1String(name))
+            return machen();
+    return nullptr;
+}
+
+// The editing level lies behind the password; what it leaves in the task set
+// is what the next game plays.
+void Programm::Aufgaben_bearbeiten()
+{
+    if (Passwortabfrage().Passwort_abfragen())
+        umgebung.Modal_zeigen(Editor());
+}
+
+// A log that cannot be read keeps the window closed.
+void Programm::Gesamtergebnisse_zeigen()
+{
+    ergebnisse.Gesamtergebnisse_lesen();
+    umgebung.Modal_zeigen(Gesamtergebnisse());
+}
+
+TForm_Speich::Dialoge::Thema Programm::Thema_erfragen(const std::optional<QString>& vorschlag)
+{
+    using Antwort = TForm_Speich::Dialoge::Themenantwort;
+    TForm_Thema& dialog = Themendialog();
+    if (vorschlag)
+        dialog.Thema_vorschlagen(*vorschlag);
+    const int ergebnis = umgebung.Modal_zeigen(dialog);
+    return {ergebnis == TForm_Thema::Uebernommen    ? Antwort::Uebernommen
+            : ergebnis == TForm_Thema::Abgebrochen ? Antwort::Abgebrochen
+                                                    : Antwort::Geschlossen,
+            dialog.Thema()};
+}
+
+void Programm::Spiel_beendet(bool abgebrochen)
+{
+    TForm1& haupt = Hauptfenster();
+    const Spielstand& stand = spiel.Stand();
+    const Aufgabensatz& satz = dokument.Satz();
+    // A log or a result file that cannot be written is reported, and the end
+    // of the game goes on: otherwise a write-protected log would keep every
+    // game from ever ending.
+    Benutzeraktion(umgebung, &haupt, [&] { ergebnisse.Gesamtergebnis_anhaengen(stand, satz, umgebung.Jetzt()); });
+    ergebnisse.Spiel_erfassen(stand, satz, umgebung.Jetzt());
+    const QString frage =
+        abgebrochen
+            ? QStringLiteral("Das Gesamtergebnis dieses Durchgangs wird \nautomatisch unter den letzten 20 "
+                             "Gesamt-Ergebnissen\ngespeichert.\nSollen auch die Einzel-Ergebnisse dieses "
+                             "Durchgangs\ngespeichert werden ?")
+            : QStringLiteral("Es liegen keine weiteren Aufgaben zu diesem Thema\nvor. \nSie können über 'Datei/ "
+                             "Datei öffnen' mit einem \nneuen Thema starten.\n\nWollen Sie das Einzel-Ergebnis des "
+                             "gerade beendeten\nSpiels speichern ?");
+    if (umgebung.Meldung(&haupt, Umgebung::Symbol::Warnung, frage, Umgebung::Knoepfe::Ja_Nein)
+        == Umgebung::Antwort::Ja)
+        Benutzeraktion(umgebung, &haupt, [&] {
+            const QString datei = umgebung.Datei_speichern(&haupt, Ergebnis_speichern);
+            if (datei.isEmpty())
+                return;
+            ergebnisse.Einzelergebnis_speichern(datei);
+            Ergebnis_speichern.Zuletzt_gespeichert = datei;
+        });
+    ergebnisse.Spielkopf_auffrischen(stand, satz, umgebung.Jetzt());
+    spiel.Zuruecksetzen();
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "data/aufgabensatz.h"
-#include "editor/editorzustand.h"
-#include "game/spielstand.h"
-#include "results/einzelergebnis.h"
-#include "results/gesamtergebnis.h"
+#include "data/aufgabensatz_dokument.h"
+#include "editor/tform_speich.h"
+#include "game/spiel.h"
+#include "results/ergebnisse.h"
 #include "ui/umgebung.h"
 
+#include <QString>
 #include <memory>
 
+class QWidget;
 class TForm1;
 class TForm_Dat_Dr_Einstellung;
 class TForm_Einzel_Ergebnis;
@@ -17,58 +18,73 @@ class TForm_Info;
 class TForm_Name;
 class TForm_Passwort;
 class TForm_Passwort_aendern;
-class TForm_Speich;
 class TForm_Thema;
 class TForm_suchen;
 
-// What the windows share for the whole run: the task set, the running game
-// and the dialogs' memory.
-struct Programmdaten {
-    Aufgabensatz Satz{};
-    Spielstand Stand;
-    // The open dialog for task sets, shared by the main window and the editor,
-    // so it remembers the last folder and file.
-    Umgebung::Dateidialog Aufgaben_oeffnen{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, {}};
-    // The editing level's flags, shared by the editor and its topic dialog.
-    Editorzustand Editor;
-
-    // The results: the last game, its table, the log as last read, and the
-    // number of task blocks the individual results show.
-    Aufgezeichnetes_Spiel Letztes_Spiel;
-    Ergebnistabelle Einzelergebnis{};
-    Gesamtergebnisliste Gesamtliste;
-    int Anzahl_angezeigt = 0;
-    // The main window's save dialog for result files.
-    Umgebung::Dateidialog Ergebnis_speichern{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, {}};
-
-    // The print dialog of the task-set printout, which the total results use too.
-    Umgebung::Druckdialog Druck_Aufgaben;
-};
-
-// The program: its data, the seam to the user and the machine, and every
-// window, each a single instance created at start-up and living to the end.
+// The one place that knows the whole program: it makes the task set, the
+// game and the results, makes each window when it is first needed and keeps
+// it to the end, hidden between uses, and connects them all. A window gets
+// only what it shows or changes and shows another only through what is
+// given to it here.
 class Programm {
 public:
     explicit Programm(Umgebung& umgebung);
     ~Programm();
 
-    // Creates the windows in their start-up order.
+    // The main window, which loads the sample set; the other windows follow
+    // on first use.
     void Fenster_erzeugen();
 
-    // Puts topic and count into the captions of the main window and the editor.
-    void Status_anzeigen();
+    TForm1& Hauptfenster();
+    TForm_Speich& Editor();
+    TForm_Thema& Themendialog();
+    TForm_Passwort& Passwortabfrage();
+    TForm_Passwort_aendern& Passwortaenderung();
+    TForm_suchen& Suche();
+    TForm_Dat_Dr_Einstellung& Druckeinstellungen();
+    TForm_Name& Namensdialog();
+    TForm_Einzel_Ergebnis& Einzelergebnisse();
+    TForm_Ges_Ergebnis& Gesamtergebnisse();
+    TForm_Info& Info();
+
+    // A window by its object name, made if it is not there yet; nothing for
+    // a name no window has. Whoever works the program from outside (the
+    // tests, the pictures of the guide) finds each window so.
+    QWidget* Fenster(const QString& objektname);
 
     Umgebung& umgebung;
-    Programmdaten daten;
-    std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TForm_Speich> Form_Speich;
-    std::unique_ptr<TForm_Thema> Form_Thema;
-    std::unique_ptr<TForm_Passwort> Form_Passwort;
-    std::unique_ptr<TForm_Einzel_Ergebnis> Form_Einzel_Ergebnis;
-    std::unique_ptr<TForm_Name> Form_Name;
-    std::unique_ptr<TForm_Dat_Dr_Einstellung> Form_Dat_Dr_Einstellung;
-    std::unique_ptr<TForm_Ges_Ergebnis> Form_Ges_Ergebnis;
-    std::unique_ptr<TForm_suchen> Form_suchen;
-    std::unique_ptr<TForm_Passwort_aendern> Form_Passwort_aendern;
-    std::unique_ptr<TForm_Info> Form_Info;
+    Aufgabensatz_Dokument dokument;
+    Spiel spiel;
+    Ergebnisse ergebnisse;
+
+    // Dialogs whose memory two windows share: the folder task sets are
+    // opened from (main window and editor), and the printer that task sets
+    // and total results are printed on.
+    Umgebung::Dateidialog Aufgaben_oeffnen{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, {}};
+    Umgebung::Druckdialog Druck_Aufgaben;
+    // The save dialog for the result file at the end of a game.
+    Umgebung::Dateidialog Ergebnis_speichern{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, {}};
+
+private:
+    // The end of a game, after its last task or a stop: the log entry, the
+    // last-game record and the result table, the question whether to save
+    // the result, and the main window back to rest.
+    void Spiel_beendet(bool abgebrochen);
+    void Aufgaben_bearbeiten();
+    void Gesamtergebnisse_zeigen();
+    TForm_Speich::Dialoge::Thema Thema_erfragen(const std::optional<QString>& vorschlag);
+
+    // Each dialog is declared after the window it belongs to, its parent, so
+    // that it goes first when the program ends.
+    std::unique_ptr<TForm1> m_hauptfenster;
+    std::unique_ptr<TForm_Speich> m_editor;
+    std::unique_ptr<TForm_Thema> m_thema;
+    std::unique_ptr<TForm_Passwort> m_passwort;
+    std::unique_ptr<TForm_Passwort_aendern> m_passwort_aendern;
+    std::unique_ptr<TForm_suchen> m_suche;
+    std::unique_ptr<TForm_Dat_Dr_Einstellung> m_druckeinstellungen;
+    std::unique_ptr<TForm_Name> m_name;
+    std::unique_ptr<TForm_Einzel_Ergebnis> m_einzel;
+    std::unique_ptr<TForm_Ges_Ergebnis> m_gesamt;
+    std::unique_ptr<TForm_Info> m_info;
 };

@@ -30,7 +30,7 @@ int Tessaro_ausfuehren(int argc, char** argv, const std::function<void(QWidget& 
     Qt_Umgebung umgebung;
     Programm programm(umgebung);
     programm.Fenster_erzeugen();
-    TForm1& hauptfenster = *programm.Form1;
+    TForm1& hauptfenster = programm.Hauptfenster();
     if (vor_dem_Zeigen)
         vor_dem_Zeigen(hauptfenster);
     // Centred at its designed size first, as it shows when it is restored.

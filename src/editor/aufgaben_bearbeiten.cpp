@@ -58,12 +58,11 @@ std::optional<int> Aktualisieren(Editorzustand& zustand, Aufgabensatz& satz, int
     return Anzahl(satz);
 }
 
-int Aufgabe_loeschen(Editorzustand& zustand, Aufgabensatz& satz, int t)
+int Aufgabe_loeschen(Aufgabensatz& satz, int t)
 {
     const int n = Anzahl(satz);
     for (int j = t + 1; j <= n; ++j)
         satz.Nr(j - 1) = satz.Nr(j);
-    zustand.Satz_gesichert = false;
     Anzahl_setzen(satz, n - 1);
     return t == n ? t - 1 : t;
 }

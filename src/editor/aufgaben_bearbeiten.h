@@ -30,7 +30,7 @@ std::optional<int> Aktualisieren(Editorzustand& zustand, Aufgabensatz& satz, int
 // "lö&schen" of task t, one of the set's: the later tasks move down by one and
 // keep their order; the former last slot keeps its task behind the new count.
 // Returns the task to show: the one that moved into number t, or the new last.
-int Aufgabe_loeschen(Editorzustand& zustand, Aufgabensatz& satz, int t);
+int Aufgabe_loeschen(Aufgabensatz& satz, int t);
 
 // A new set without tasks under the given topic. Every slot is cleared to
 // zero, so that nothing of the former set is written into the new set's file.

@@ -41,7 +41,6 @@ bool Neue_Aufgabe_beginnen(Editorzustand& zustand, int n, int c)
         return false;
     zustand.Neue_Aufgabe = true;
     zustand.Ansichtsmodus = false;
-    zustand.Satz_gesichert = false;
     zustand.Rueckkehr_Index = c;
     return true;
 }
@@ -51,7 +50,6 @@ bool Bearbeitung_beginnen(Editorzustand& zustand, int n, int c)
     if (!Im_Satz(c, n))
         return false;
     zustand.Ansichtsmodus = false;
-    zustand.Satz_gesichert = false;
     zustand.Rueckkehr_Index = c;
     return true;
 }
@@ -63,23 +61,16 @@ int Bearbeitung_abbrechen(Editorzustand& zustand)
     return zustand.Rueckkehr_Index;
 }
 
-void Themenaenderung_beginnen(Editorzustand& zustand)
-{
-    zustand.Themenaenderung = true;
-    zustand.Satz_gesichert = false;
-}
-
 void Gesichert(Editorzustand& zustand)
 {
     zustand.Ansichtsmodus = true;
-    zustand.Satz_gesichert = true;
 }
 
-Wache Wache_pruefen(const Editorzustand& zustand)
+Wache Wache_pruefen(const Editorzustand& zustand, bool satz_gesichert)
 {
     if (!zustand.Ansichtsmodus)
         return Wache::Erst_aktualisieren;
-    if (!zustand.Satz_gesichert)
+    if (!satz_gesichert)
         return Wache::Sichern_fragen;
     return Wache::Frei;
 }

@@ -9,10 +9,6 @@ struct Editorzustand {
     bool Ansichtsmodus = true;
     // While a task is entered or changed: the pending edit creates a new task.
     bool Neue_Aufgabe = false;
-    // The task set holds no change that has not been saved to a file.
-    bool Satz_gesichert = true;
-    // The topic dialog is open to change the topic of the set.
-    bool Themenaenderung = false;
     // The task shown when the pending edit began; cancelling returns to it.
     int Rueckkehr_Index = 0;
 };
@@ -39,8 +35,6 @@ bool Neue_Aufgabe_beginnen(Editorzustand& zustand, int n, int c);
 bool Bearbeitung_beginnen(Editorzustand& zustand, int n, int c);
 // "&abbrechen": returns the task to show again.
 int Bearbeitung_abbrechen(Editorzustand& zustand);
-// "&Thema ändern", before the topic dialog opens.
-void Themenaenderung_beginnen(Editorzustand& zustand);
 // After a successful save.
 void Gesichert(Editorzustand& zustand);
 
@@ -50,4 +44,4 @@ enum class Wache {
     Sichern_fragen,     // the set holds unsaved changes
     Frei,
 };
-Wache Wache_pruefen(const Editorzustand& zustand);
+Wache Wache_pruefen(const Editorzustand& zustand, bool satz_gesichert);

@@ -1,6 +1,6 @@
 #include "editor/tform_passwort.h"
 
-#include "app/programm.h"
+#include "ui/umgebung.h"
 #include "data/dateizugriff.h"
 #include "data/standardfehler.h"
 #include "ui/kleiner_dialog.h"
@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <optional>
 
-TForm_Passwort::TForm_Passwort(Programm& programm)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_umgebung(programm.umgebung)
+TForm_Passwort::TForm_Passwort(QWidget* eltern, Umgebung& umgebung)
+    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_umgebung(umgebung)
 {
     setObjectName(QStringLiteral("Form_Passwort"));
     const int s = Kleinen_Dialog_einrichten(this, m_umgebung, QStringLiteral("Paßwort-Dialog"), QSize(248, 112), true);

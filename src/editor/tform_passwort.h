@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class Programm;
 class Umgebung;
 class QLineEdit;
 
@@ -13,7 +12,7 @@ class QLineEdit;
 class TForm_Passwort : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_Passwort(Programm& programm);
+    TForm_Passwort(QWidget* eltern, Umgebung& umgebung);
 
     // Reads the password file, asks for the password and compares. True when
     // the editor may open; a wrong password has been told. A password file

@@ -1,6 +1,6 @@
 #include "editor/tform_passwort_aendern.h"
 
-#include "app/programm.h"
+#include "ui/umgebung.h"
 #include "ui/kleiner_dialog.h"
 #include "editor/passwort_pruefung.h"
 #include "editor/passwortsatz.h"
@@ -26,8 +26,8 @@ void Beschriftungsfarbe(QLabel* label, const QColor& farbe)
 
 } // namespace
 
-TForm_Passwort_aendern::TForm_Passwort_aendern(Programm& programm)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_umgebung(programm.umgebung)
+TForm_Passwort_aendern::TForm_Passwort_aendern(QWidget* eltern, Umgebung& umgebung)
+    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_umgebung(umgebung)
 {
     setObjectName(QStringLiteral("Form_Passwort_aendern"));
     const int s =

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class Programm;
 class Umgebung;
 class QLabel;
 class QLineEdit;
@@ -14,7 +13,7 @@ class QPushButton;
 class TForm_Passwort_aendern : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_Passwort_aendern(Programm& programm);
+    TForm_Passwort_aendern(QWidget* eltern, Umgebung& umgebung);
 
     // The editor's menu entry "&Paßwort ändern".
     void Passwort_aendern();

@@ -1,9 +1,8 @@
 #include "editor/tform_speich.h"
 
-#include "app/programm.h"
+#include "data/aufgabensatz_dokument.h"
 #include "editor/aufgaben_bearbeiten.h"
-#include "editor/tform_passwort_aendern.h"
-#include "printing/tform_dat_dr_einstellung.h"
+#include "editor/status_text.h"
 #include "ui/ankreuzkaestchen.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
@@ -54,14 +53,13 @@ void Feldfarben(QLineEdit* feld, const QColor& text, const QColor& grund)
 
 } // namespace
 
-template <typename Handlung>
-void TForm_Speich::Aktion(Handlung handlung)
-{
-    Benutzeraktion(m_umgebung, this, handlung);
-}
-
-TForm_Speich::TForm_Speich(Programm& programm)
-    : m_programm(programm), m_umgebung(programm.umgebung), m_daten(programm.daten), m_zustand(programm.daten.Editor),
+TForm_Speich::TForm_Speich(QWidget* eltern, Umgebung& umgebung, Aufgabensatz_Dokument& dokument,
+                           Umgebung::Dateidialog& aufgaben_oeffnen, Dialoge dialoge)
+    : QDialog(eltern),
+      m_umgebung(umgebung),
+      m_dokument(dokument),
+      m_aufgaben_oeffnen(aufgaben_oeffnen),
+      m_dialoge(std::move(dialoge)),
       Tabelle_exportieren(Tabellendialog())
 {
     setObjectName(QStringLiteral("Form_Speich"));
@@ -86,10 +84,10 @@ TForm_Speich::TForm_Speich(Programm& programm)
     Menueschrift_setzen(findChild<QMenuBar*>(), Schrift(font().pixelSize(), false));
 
     Flaeche_faerben(m_client, Fensterfarbe);
-    m_zustand.Ansichtsmodus = true;
-    m_zustand.Satz_gesichert = true;
-    // The step ends with Status_anzeigen, which the program runs as soon as it
-    // knows this window.
+    // The caption shows the set's topic and count as they change.
+    const auto titel = [this] { Titel_setzen(this, Status_Text(m_dokument.Satz())); };
+    connect(&m_dokument, &Aufgabensatz_Dokument::Geaendert, this, titel);
+    titel();
 }
 
 void TForm_Speich::Steuerelemente_anlegen(int s)
@@ -211,16 +209,17 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
     connect(Speed_naechste_Aufgabe, &QToolButton::clicked, this, [this] { Navigation(Schritt::Naechste); });
     connect(Speed_letzte_Aufgabe, &QToolButton::clicked, this, [this] { Navigation(Schritt::Letzte); });
     connect(ComboBox_Datensatz_Nummer, &QComboBox::activated, this,
-            [this](int index) { Aktion([&] { ComboBox_Datensatz_NummerChange(index); }); });
-    connect(Speed_neue_Aufgabe, &QToolButton::clicked, this, [this] { Aktion([this] { Speed_neue_AufgabeClick(); }); });
+            Als_Aktion(m_umgebung, this, [this](int index) { ComboBox_Datensatz_NummerChange(index); }));
+    connect(Speed_neue_Aufgabe, &QToolButton::clicked, this,
+            Als_Aktion(m_umgebung, this, [this] { Speed_neue_AufgabeClick(); }));
     connect(Speed_Aufgabe_bearbeiten, &QToolButton::clicked, this,
-            [this] { Aktion([this] { Speed_Aufgabe_bearbeitenClick(); }); });
+            Als_Aktion(m_umgebung, this, [this] { Speed_Aufgabe_bearbeitenClick(); }));
     connect(Speed_Bearbeitung_abbrechen, &QToolButton::clicked, this,
-            [this] { Aktion([this] { Speed_Bearbeitung_abbrechenClick(); }); });
+            Als_Aktion(m_umgebung, this, [this] { Speed_Bearbeitung_abbrechenClick(); }));
     connect(Speed_Daten_aktualisieren, &QToolButton::clicked, this,
-            [this] { Aktion([this] { Speed_Daten_aktualisierenClick(); }); });
+            Als_Aktion(m_umgebung, this, [this] { Speed_Daten_aktualisierenClick(); }));
     connect(Speed_Aufgabe_loeschen, &QToolButton::clicked, this,
-            [this] { Aktion([this] { Speed_Aufgabe_loeschenClick(); }); });
+            Als_Aktion(m_umgebung, this, [this] { Speed_Aufgabe_loeschenClick(); }));
     connect(But_Thema_aendern, &QPushButton::clicked, this, [this] { But_Thema_aendernClick(); });
     connect(But_suchen, &QPushButton::clicked, this, [this] { But_suchenClick(); });
     connect(BitBtn_zurueck, &QPushButton::clicked, this, &QWidget::close);
@@ -254,18 +253,17 @@ void TForm_Speich::Menue_anlegen()
     anordnung->setMenuBar(leiste);
     anordnung->addWidget(m_client);
 
-    connect(neu, &QAction::triggered, this, [this] { Aktion([this] { neueDatensatzDateianlegen1Click(); }); });
-    connect(oeffnen, &QAction::triggered, this, [this] { Aktion([this] { Dateiffnen1Click(); }); });
-    connect(speichern, &QAction::triggered, this, [this] { Aktion([this] { speichern1Click(); }); });
-    connect(importieren, &QAction::triggered, this, [this] { Aktion([this] { AufgabenausTabelleimportieren1Click(); }); });
-    connect(exportieren, &QAction::triggered, this, [this] { Aktion([this] { AufgabenalsTabelleexportieren1Click(); }); });
-    connect(drucken, &QAction::triggered, this,
-            [this] { m_programm.Form_Dat_Dr_Einstellung->Einstellen_und_drucken(this); });
-    connect(ansicht, &QAction::triggered, this,
-            [this] { m_programm.Form_Dat_Dr_Einstellung->Einstellen_und_ansehen(this); });
+    connect(neu, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] { neueDatensatzDateianlegen1Click(); }));
+    connect(oeffnen, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] { Dateiffnen1Click(); }));
+    connect(speichern, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] { speichern1Click(); }));
+    connect(importieren, &QAction::triggered, this,
+            Als_Aktion(m_umgebung, this, [this] { AufgabenausTabelleimportieren1Click(); }));
+    connect(exportieren, &QAction::triggered, this,
+            Als_Aktion(m_umgebung, this, [this] { AufgabenalsTabelleexportieren1Click(); }));
+    connect(drucken, &QAction::triggered, this, [this] { m_dialoge.Drucken(); });
+    connect(ansicht, &QAction::triggered, this, [this] { m_dialoge.Seitenansicht(); });
     connect(beenden, &QAction::triggered, this, [this] { beenden1Click(); });
-    connect(passwort, &QAction::triggered, this,
-            [this] { Aktion([this] { m_programm.Form_Passwort_aendern->Passwort_aendern(); }); });
+    connect(passwort, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] { m_dialoge.Passwort_aendern(); }));
 }
 
 bool TForm_Speich::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -287,7 +285,7 @@ void TForm_Speich::showEvent(QShowEvent* ereignis)
 {
     QDialog::showEvent(ereignis);
     if (!ereignis->spontaneous())
-        Aktion([this] { FormShow(); });
+        Benutzeraktion(m_umgebung, this, [this] { FormShow(); });
 }
 
 // Every opening starts viewing the first task; whether the set is saved is
@@ -317,7 +315,7 @@ void TForm_Speich::reject()
 
 bool TForm_Speich::Wache_passieren(bool nein_sichert)
 {
-    switch (Wache_pruefen(m_zustand)) {
+    switch (Wache_pruefen(m_zustand, m_dokument.Gesichert())) {
     case Wache::Erst_aktualisieren:
         Erst_aktualisieren_melden();
         return false;
@@ -329,7 +327,7 @@ bool TForm_Speich::Wache_passieren(bool nein_sichert)
             == Umgebung::Antwort::Ja)
             return false; // so that the user can save first
         if (nein_sichert)
-            m_zustand.Satz_gesichert = true;
+            m_dokument.Gesichert_setzen(true);
         return true;
     case Wache::Frei:
         break;
@@ -379,7 +377,7 @@ void TForm_Speich::Felder_freigeben(bool frei)
 void TForm_Speich::Aufgabe_anzeigen(int t)
 {
     ComboBox_Datensatz_Nummer->setCurrentIndex(Im_Satz(t, Anzahl()) ? t - 1 : -1);
-    Felder_fuellen(Anzeige(m_daten.Satz, t));
+    Felder_fuellen(Anzeige(m_dokument.Satz(), t));
 }
 
 void TForm_Speich::Felder_fuellen(const Aufgabentexte& texte)
@@ -406,19 +404,24 @@ int TForm_Speich::Gezeigte_Nummer() const
     return ComboBox_Datensatz_Nummer->currentIndex() + 1;
 }
 
-int TForm_Speich::Oberkante_der_Auswahl() const
+QRect TForm_Speich::Platz_fuer_die_Suche() const
 {
-    return ComboBox_Datensatz_Nummer->mapToGlobal(QPoint(0, 0)).y();
+    const QRect innen = geometry();
+    const QRect aussen = frameGeometry();
+    // The search window gets the editor's frame: its own is known only once it is drawn.
+    const int rahmen_unten = aussen.bottom() - innen.bottom();
+    const int unterkante = ComboBox_Datensatz_Nummer->mapToGlobal(QPoint(0, 0)).y() - 2 - rahmen_unten;
+    return QRect(aussen.topLeft(), QSize(innen.width(), unterkante - innen.top()));
 }
 
 int TForm_Speich::Anzahl() const
 {
-    return ::Anzahl(m_daten.Satz);
+    return ::Anzahl(m_dokument.Satz());
 }
 
 void TForm_Speich::Navigation(Schritt schritt)
 {
-    Aktion([&] { Aufgabe_anzeigen(Navigieren(schritt, Gezeigte_Nummer(), Anzahl())); });
+    Benutzeraktion(m_umgebung, this, [&] { Aufgabe_anzeigen(Navigieren(schritt, Gezeigte_Nummer(), Anzahl())); });
 }
 
 void TForm_Speich::ComboBox_Datensatz_NummerChange(int index)
@@ -429,5 +432,5 @@ void TForm_Speich::ComboBox_Datensatz_NummerChange(int index)
     else if (auswahl.meldung == Auswahl::Meldung::Datensatz_leer)
         Information(QStringLiteral("Dieser Datensatz ist leer!"));
     ComboBox_Datensatz_Nummer->setCurrentIndex(auswahl.Nummer - 1);
-    Felder_fuellen(Anzeige(m_daten.Satz, auswahl.Nummer));
+    Felder_fuellen(Anzeige(m_dokument.Satz(), auswahl.Nummer));
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "data/str.h"
 #include "editor/editorzustand.h"
 #include "ui/umgebung.h"
 
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <optional>
 
-class Programm;
-struct Programmdaten;
+class Aufgabensatz_Dokument;
 struct Aufgabentexte;
 class QComboBox;
 class QLabel;
@@ -22,7 +24,27 @@ class Ankreuzkaestchen;
 class TForm_Speich : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_Speich(Programm& programm);
+    // The windows the editor opens, which the program makes on first use.
+    struct Dialoge {
+        // The topic dialog, with a proposal in its field or what was typed
+        // last: how it was closed, and the topic typed.
+        enum class Themenantwort { Uebernommen, Geschlossen, Abgebrochen };
+        struct Thema {
+            Themenantwort antwort;
+            Str<100> text;
+        };
+        std::function<Thema(const std::optional<QString>& vorschlag)> Thema_erfragen;
+        std::function<void()> Suchen;
+        // The print settings, then the printout or its preview.
+        std::function<void()> Drucken;
+        std::function<void()> Seitenansicht;
+        std::function<void()> Passwort_aendern;
+    };
+
+    // The open dialog for task sets is the main window's too, so that both
+    // open where the last file was.
+    TForm_Speich(QWidget* eltern, Umgebung& umgebung, Aufgabensatz_Dokument& dokument,
+                 Umgebung::Dateidialog& aufgaben_oeffnen, Dialoge dialoge);
 
     // Selects task t and fills the fields and tick boxes from it; when t is
     // none of the set's tasks, no entry is selected and the fields are empty.
@@ -30,8 +52,13 @@ public:
     void Felder_freigeben(bool frei);
     // The number of the task shown, c; 0 when the selector shows no entry.
     int Gezeigte_Nummer() const;
-    // The top edge of the task-number selector, in screen coordinates.
-    int Oberkante_der_Auswahl() const;
+    // The place of the search window: over the caption, the menu and the
+    // upper buttons, ending 2 pixels above the task number; in screen
+    // coordinates, frame included.
+    QRect Platz_fuer_die_Suche() const;
+
+    // Whether a task is being entered or changed, and which.
+    const Editorzustand& Zustand() const { return m_zustand; }
 
     // How the editor is scaled to the screen; the search window, which lies
     // over it, is scaled alike.
@@ -88,13 +115,12 @@ private:
     void beenden1Click();
 
     void Information(const QString& text);
-    template <typename Handlung>
-    void Aktion(Handlung handlung);
 
-    Programm& m_programm;
     Umgebung& m_umgebung;
-    Programmdaten& m_daten;
-    Editorzustand& m_zustand;
+    Aufgabensatz_Dokument& m_dokument;
+    Umgebung::Dateidialog& m_aufgaben_oeffnen;
+    Dialoge m_dialoge;
+    Editorzustand m_zustand;
     Umgebung::Dateidialog SaveDialog1{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, {}};
     // Spreadsheet tables: semicolon, comma and tab files are read alike.
     Umgebung::Dateidialog Tabelle_oeffnen{

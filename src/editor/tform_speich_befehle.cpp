@@ -2,11 +2,9 @@
 // topic, and the file commands of its menu.
 #include "editor/tform_speich.h"
 
-#include "app/programm.h"
+#include "data/aufgabensatz_dokument.h"
 #include "editor/aufgaben_bearbeiten.h"
 #include "editor/aufgaben_tabelle.h"
-#include "editor/tform_thema.h"
-#include "search/tform_suchen.h"
 #include "ui/tabelle_speichern.h"
 
 #include <QComboBox>
@@ -28,6 +26,7 @@ void TForm_Speich::Speed_neue_AufgabeClick()
                                    "neuen Daten-Satz anlegen'\nin einem neuen Datensatz weitere Aufgaben erzeugen !"));
         return;
     }
+    m_dokument.Gesichert_setzen(false);
     Zustand_zeigen();
     Felder_fuellen({});
     Edit_Aussagenanfang->setFocus();
@@ -42,6 +41,7 @@ void TForm_Speich::Speed_Aufgabe_bearbeitenClick()
         Information(Keine_Aufgaben);
         return;
     }
+    m_dokument.Gesichert_setzen(false);
     Zustand_zeigen();
 }
 
@@ -54,15 +54,13 @@ void TForm_Speich::Speed_Bearbeitung_abbrechenClick()
 
 void TForm_Speich::Speed_Daten_aktualisierenClick()
 {
-    const bool neu = m_zustand.Neue_Aufgabe;
-    const std::optional<int> zeigen = Aktualisieren(m_zustand, m_daten.Satz, Gezeigte_Nummer(), Felder());
+    const std::optional<int> zeigen = m_dokument.Aendern(
+        [&](Aufgabensatz& satz) { return Aktualisieren(m_zustand, satz, Gezeigte_Nummer(), Felder()); });
     if (!zeigen) {
         Information(QStringLiteral("Mindestens eines der Textfelder ist noch leer.\nBehebe bitte diesen Mangel oder "
                                    "breche die\nBearbeitung ab !"));
         return;
     }
-    if (neu)
-        m_programm.Status_anzeigen();
     Zustand_zeigen();
     Aufgabe_anzeigen(*zeigen);
 }
@@ -79,16 +77,18 @@ void TForm_Speich::Speed_Aufgabe_loeschenClick()
                            Umgebung::Knoepfe::Ja_Nein)
         != Umgebung::Antwort::Ja)
         return;
-    const int zeigen = Aufgabe_loeschen(m_zustand, m_daten.Satz, t);
+    const int zeigen = m_dokument.Aendern([t](Aufgabensatz& satz) { return Aufgabe_loeschen(satz, t); });
+    m_dokument.Gesichert_setzen(false);
     Aufgabe_anzeigen(zeigen);
-    m_programm.Status_anzeigen();
 }
 
-// The dialog stores the topic itself; a cancelled change still counts as unsaved.
+// Anything but Cancel stores the topic; a cancelled change still counts as unsaved.
 void TForm_Speich::But_Thema_aendernClick()
 {
-    Themenaenderung_beginnen(m_zustand);
-    m_umgebung.Modal_zeigen(*m_programm.Form_Thema);
+    m_dokument.Gesichert_setzen(false);
+    const Dialoge::Thema thema = m_dialoge.Thema_erfragen(std::nullopt);
+    if (thema.antwort != Dialoge::Themenantwort::Abgebrochen)
+        m_dokument.Aendern([&](Aufgabensatz& satz) { Setzen(satz.Kopf.Satz_Thema, thema.text); });
 }
 
 // The search shows the tasks it walks in the fields, which would wipe out
@@ -97,17 +97,17 @@ void TForm_Speich::But_suchenClick()
 {
     if (!In_der_Ansicht())
         return;
-    m_umgebung.Modal_zeigen(*m_programm.Form_suchen);
+    m_dialoge.Suchen();
 }
 
 void TForm_Speich::neueDatensatzDateianlegen1Click()
 {
     if (!Wache_passieren(true))
         return;
-    if (m_umgebung.Modal_zeigen(*m_programm.Form_Thema) != QDialog::Accepted)
+    const Dialoge::Thema thema = m_dialoge.Thema_erfragen(std::nullopt);
+    if (thema.antwort != Dialoge::Themenantwort::Uebernommen)
         return;
-    Aufgabensatz_leeren(m_daten.Satz, m_programm.Form_Thema->Thema_Eingabe);
-    m_programm.Status_anzeigen();
+    m_dokument.Aendern([&](Aufgabensatz& satz) { Aufgabensatz_leeren(satz, thema.text); });
     Aufgabe_anzeigen(1);
 }
 
@@ -115,11 +115,10 @@ void TForm_Speich::Dateiffnen1Click()
 {
     if (!Wache_passieren(true))
         return;
-    const QString datei = m_umgebung.Datei_oeffnen(this, m_daten.Aufgaben_oeffnen);
+    const QString datei = m_umgebung.Datei_oeffnen(this, m_aufgaben_oeffnen);
     if (datei.isEmpty())
         return;
-    Aufgabensatz_laden(m_daten.Satz, datei);
-    m_programm.Status_anzeigen();
+    m_dokument.Laden(datei);
     Aufgabe_anzeigen(1);
 }
 
@@ -131,7 +130,7 @@ void TForm_Speich::speichern1Click()
     const QString datei = m_umgebung.Datei_speichern(this, SaveDialog1);
     if (datei.isEmpty())
         return;
-    Aufgabensatz_schreiben(m_daten.Satz, datei);
+    m_dokument.Speichern(datei);
     SaveDialog1.Zuletzt_gespeichert = datei;
     Gesichert(m_zustand);
     Zustand_zeigen();
@@ -153,12 +152,11 @@ void TForm_Speich::AufgabenausTabelleimportieren1Click()
                            Umgebung::Knoepfe::Ok);
         return;
     }
-    m_programm.Form_Thema->Thema_vorschlagen(QFileInfo(datei).completeBaseName());
-    if (m_umgebung.Modal_zeigen(*m_programm.Form_Thema) != QDialog::Accepted)
+    const Dialoge::Thema thema = m_dialoge.Thema_erfragen(QFileInfo(datei).completeBaseName());
+    if (thema.antwort != Dialoge::Themenantwort::Uebernommen)
         return;
-    Aufgabensatz_einsetzen(m_daten.Satz, m_programm.Form_Thema->Thema_Eingabe, import.Aufgaben);
-    m_zustand.Satz_gesichert = false;
-    m_programm.Status_anzeigen();
+    m_dokument.Aendern([&](Aufgabensatz& satz) { Aufgabensatz_einsetzen(satz, thema.text, import.Aufgaben); });
+    m_dokument.Gesichert_setzen(false);
     Aufgabe_anzeigen(1);
 }
 
@@ -167,7 +165,7 @@ void TForm_Speich::AufgabenalsTabelleexportieren1Click()
 {
     if (!In_der_Ansicht())
         return;
-    Tabelle_speichern(m_umgebung, this, Tabelle_exportieren, Aufgaben_als_Tabelle(m_daten.Satz));
+    Tabelle_speichern(m_umgebung, this, Tabelle_exportieren, Aufgaben_als_Tabelle(m_dokument.Satz()));
 }
 
 void TForm_Speich::beenden1Click()

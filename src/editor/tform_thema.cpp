@@ -1,6 +1,5 @@
 #include "editor/tform_thema.h"
 
-#include "app/programm.h"
 #include "data/zeichensatz.h"
 #include "ui/kleiner_dialog.h"
 #include "ui/fensterbau.h"
@@ -11,12 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm_Thema::TForm_Thema(Programm& programm)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_programm(programm)
+TForm_Thema::TForm_Thema(QWidget* eltern, Umgebung& umgebung)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form_Thema"));
-    const int s = Kleinen_Dialog_einrichten(this, programm.umgebung, QStringLiteral("   Thema angeben"),
+    const int s = Kleinen_Dialog_einrichten(this, umgebung, QStringLiteral("   Thema angeben"),
                                             QSize(480, 124), false);
 
     auto* label = Anlegen<QLabel>(this, QStringLiteral("Label_Thema_abfragen"));
@@ -30,11 +28,10 @@ TForm_Thema::TForm_Thema(Programm& programm)
     label->setBuddy(Edit_Thema);
 
     QPushButton* BitBtn1 = Bildknopf(this, QStringLiteral("BitBtn1"), Knopfart::Ok, s, 144, 80);
-    BitBtn2 = Bildknopf(this, QStringLiteral("BitBtn2"), Knopfart::Abbrechen, s, 248, 80);
+    QPushButton* BitBtn2 = Bildknopf(this, QStringLiteral("BitBtn2"), Knopfart::Abbrechen, s, 248, 80);
 
-    connect(Edit_Thema, &QLineEdit::textChanged, this, [this](const QString& text) { Setzen(Thema_Eingabe, text); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm_Thema::BitBtn2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(Abgebrochen); });
 }
 
 void TForm_Thema::showEvent(QShowEvent* ereignis)
@@ -43,20 +40,20 @@ void TForm_Thema::showEvent(QShowEvent* ereignis)
     Edit_Thema->setFocus();
 }
 
-// Escape is Cancel, not a mere closing.
 void TForm_Thema::keyPressEvent(QKeyEvent* ereignis)
 {
     if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
-        BitBtn2->click();
+        done(Abgebrochen);
         return;
     }
     QDialog::keyPressEvent(ereignis);
 }
 
-void TForm_Thema::BitBtn2Click()
+Str<100> TForm_Thema::Thema() const
 {
-    m_programm.daten.Editor.Themenaenderung = false;
-    reject();
+    Str<100> thema{};
+    Setzen(thema, Edit_Thema->text());
+    return thema;
 }
 
 void TForm_Thema::Thema_vorschlagen(const QString& text)
@@ -66,15 +63,4 @@ void TForm_Thema::Thema_vorschlagen(const QString& text)
         if (In_1252_darstellbar(QString(c)) && c.category() != QChar::Other_Control)
             darstellbar += c;
     Edit_Thema->setText(darstellbar.left(Edit_Thema->maxLength()));
-}
-
-void TForm_Thema::done(int ergebnis)
-{
-    Editorzustand& zustand = m_programm.daten.Editor;
-    if (zustand.Themenaenderung) {
-        Setzen(m_programm.daten.Satz.Kopf.Satz_Thema, Edit_Thema->text());
-        m_programm.Status_anzeigen();
-        zustand.Themenaenderung = false;
-    }
-    QDialog::done(ergebnis);
 }

@@ -4,9 +4,8 @@
 
 #include <QDialog>
 
-class Programm;
+class Umgebung;
 class QLineEdit;
-class QPushButton;
 
 // Asks for the topic of the task set: for a new set, and to change the topic
 // of the set in hand. The field keeps what was typed last, from one showing
@@ -15,27 +14,23 @@ class QPushButton;
 class TForm_Thema : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_Thema(Programm& programm);
+    // How it was closed: OK and Enter accept, Cancel and Escape cancel; the
+    // window's close box merely closes, which a change of topic takes as OK.
+    enum Ergebnis { Geschlossen = QDialog::Rejected, Uebernommen = QDialog::Accepted, Abgebrochen };
 
-    // Every closing comes here: while the dialog is open to change the topic,
-    // anything but Cancel stores the field's text as the topic.
-    void done(int ergebnis) override;
+    TForm_Thema(QWidget* eltern, Umgebung& umgebung);
 
     // Puts a proposal into the field, as far as the field can take it: the
     // name of a table whose tasks are being taken over.
     void Thema_vorschlagen(const QString& text);
 
-    // A copy of the field's text, renewed with every change: the topic of a new set.
-    Str<100> Thema_Eingabe{};
+    // The field's text as the topic is stored.
+    Str<100> Thema() const;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
-    void BitBtn2Click();
-
-    Programm& m_programm;
     QLineEdit* Edit_Thema;
-    QPushButton* BitBtn2;
 };

@@ -1,20 +1,13 @@
 #include "game/tform1.h"
 
-#include "app/programm.h"
+#include "data/aufgabensatz_dokument.h"
 #include "data/dateizugriff.h"
-#include "editor/tform_passwort.h"
-#include "editor/tform_speich.h"
-#include "game/spielregeln.h"
-#include "game/tform_name.h"
-#include "results/einzelergebnis.h"
-#include "results/gesamtergebnis.h"
-#include "results/tform_einzel_ergebnis.h"
-#include "results/tform_ges_ergebnis.h"
+#include "editor/status_text.h"
+#include "game/spiel.h"
 #include "ui/ankreuzkaestchen.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
 #include "ui/hintergrundbild.h"
-#include "ui/tform_info.h"
 #include "ui/runden.h"
 #include "ui/schriften.h"
 #include "ui/skalierung.h"
@@ -47,17 +40,13 @@ QString Nummeriert(const char* name, int k)
 
 } // namespace
 
-template <typename Handlung>
-void TForm1::Aktion(Handlung handlung)
-{
-    Benutzeraktion(m_umgebung, this, handlung);
-}
-
-TForm1::TForm1(Programm& programm)
-    : m_programm(programm),
-      m_umgebung(programm.umgebung),
-      m_daten(programm.daten),
-      m_stand(programm.daten.Stand),
+TForm1::TForm1(Umgebung& umgebung, Aufgabensatz_Dokument& dokument, Spiel& spiel,
+               Umgebung::Dateidialog& aufgaben_oeffnen, Aufrufe aufrufe)
+    : m_umgebung(umgebung),
+      m_dokument(dokument),
+      m_spiel(spiel),
+      m_aufgaben_oeffnen(aufgaben_oeffnen),
+      m_aufrufe(std::move(aufrufe)),
       m_bildschirm(m_umgebung.Bildschirm()),
       m_skalierung(Nach_Bildschirmbreite(m_bildschirm)),
       m_s(m_skalierung.s)
@@ -75,9 +64,6 @@ TForm1::TForm1(Programm& programm)
     setFont(schrift);
     Menueschrift_setzen(menuBar(), schrift);
 
-    m_stand.Wahl_ausgewertet = true;
-    m_stand.Punkte = 0;
-    m_stand.Spielername = QStringLiteral("Wer ist da ?");
     Balken_setzen(0);
     Balken_an = true;
     Hintergrund_setzen(m_client, Standard_Hintergrund);
@@ -103,13 +89,22 @@ TForm1::TForm1(Programm& programm)
     Label_Kontrolle->adjustSize();
     Label_Kontrolle->move(Runden((Panel_links->width() - Label_Kontrolle->width()) / 2.0), Label_Kontrolle->y());
 
-    Beispielsatz_laden(m_daten.Satz);
+    // The caption and the start button follow the set as it changes.
+    connect(&m_dokument, &Aufgabensatz_Dokument::Geaendert, this, [this] {
+        Titel_setzen(this, Status_Text(m_dokument.Satz()));
+        Aufgabenzahl_pruefen();
+    });
+    connect(&m_spiel, &Spiel::Ausgewertet, this, &TForm1::Bewertung_zeigen);
+    connect(&m_spiel, &Spiel::Bereit, this, &TForm1::Spiel_zuruecksetzen);
+    m_dokument.Beispiel_laden();
 }
 
 void TForm1::Steuerelemente_anlegen()
 {
+    // The buttons' and the bottom bar's font, which the window's size replaces
+    // where the controls follow the window.
     const QFont knopfschrift = Schrift(Skaliert(11, m_s), true);
-    const QFont systemschrift = Schrift(Skaliert(11, m_s), true);
+    const QFont& systemschrift = knopfschrift;
 
     Image1 = Anlegen<QLabel>(m_client, QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -219,12 +214,13 @@ void TForm1::Steuerelemente_anlegen()
     But_Stopp->setEnabled(false);
     Platzieren(But_Stopp, m_s, 655, 10, 115, 36);
 
-    connect(But_Aufgaben_stellen, &QToolButton::clicked, this, [this] { Aktion([this] { But_Aufgaben_stellenClick(); }); });
+    connect(But_Aufgaben_stellen, &QToolButton::clicked, this,
+            Als_Aktion(m_umgebung, this, [this] { But_Aufgaben_stellenClick(); }));
     connect(But_Wahl_abgeschlossen, &QToolButton::clicked, this,
-            [this] { Aktion([this] { But_Wahl_abgeschlossenClick(); }); });
-    connect(But_Stopp, &QPushButton::clicked, this, [this] { Aktion([this] { Spiel_abbrechen(); }); });
+            Als_Aktion(m_umgebung, this, [this] { But_Wahl_abgeschlossenClick(); }));
+    connect(But_Stopp, &QPushButton::clicked, this, Als_Aktion(m_umgebung, this, [this] { Spiel_abbrechen(); }));
     connect(But_Datenbearbeitung, &QPushButton::clicked, this,
-            [this] { Aktion([this] { But_DatenbearbeitungClick(); }); });
+            Als_Aktion(m_umgebung, this, [this] { m_aufrufe.Aufgaben_bearbeiten(); }));
 }
 
 void TForm1::Menue_anlegen()
@@ -260,16 +256,18 @@ void TForm1::Menue_anlegen()
     QAction* ueber = Menueeintrag(info, QStringLiteral("Info2"), QStringLiteral("&Info"));
     QAction* hilfe = Menueeintrag(leiste, QStringLiteral("Hilfe1"), QStringLiteral("Hilfe"));
 
-    connect(DatensatzDateiffnen1, &QAction::triggered, this, [this] { Aktion([this] { DatensatzDateiffnen1Click(); }); });
-    connect(namen, &QAction::triggered, this, [this] { Aktion([this] { Namen_erfragen(); }); });
+    connect(DatensatzDateiffnen1, &QAction::triggered, this,
+            Als_Aktion(m_umgebung, this, [this] { DatensatzDateiffnen1Click(); }));
+    connect(namen, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] { m_aufrufe.Namen_erfragen(); }));
     connect(LetztesEinzelErgebnis1, &QAction::triggered, this,
-            [this] { Aktion([this] { LetztesEinzelErgebnis1Click(); }); });
-    connect(gesamt, &QAction::triggered, this, [this] { Aktion([this] { Gesamtergebnissesehendrucken1Click(); }); });
+            Als_Aktion(m_umgebung, this, [this] { m_aufrufe.Einzelergebnis_zeigen(); }));
+    connect(gesamt, &QAction::triggered, this,
+            Als_Aktion(m_umgebung, this, [this] { m_aufrufe.Gesamtergebnisse_zeigen(); }));
     connect(beenden, &QAction::triggered, this, &QWidget::close);
     connect(rotBalken, &QAction::triggered, this, [this] { rotBalkenClick(); });
     connect(standard, &QAction::triggered, this, [this] { Hintergrund_setzen(m_client, Standard_Hintergrund); });
     connect(waehlen, &QAction::triggered, this, [this] { Hintergrundfarbewhlen1Click(); });
-    connect(ueber, &QAction::triggered, this, [this] { m_umgebung.Modal_zeigen(*m_programm.Form_Info); });
+    connect(ueber, &QAction::triggered, this, [this] { m_aufrufe.Info_zeigen(); });
     connect(hilfe, &QAction::triggered, this, [this] { Hilfe1Click(); });
 }
 
@@ -279,7 +277,7 @@ void TForm1::Hintergrundbild_laden()
     if (datei.isEmpty())
         return;
     // Without its picture the window still works: the error is shown and start-up goes on.
-    Aktion([&] {
+    Benutzeraktion(m_umgebung, this, [&] {
         constexpr qsizetype Hoechstens = 64 * 1024 * 1024;
         const QImage bild = Hintergrundbild_lesen(Lesedatei(datei).Rest_lesen(Hoechstens));
         if (bild.isNull())
@@ -333,8 +331,6 @@ void TForm1::Erste_Aktivierung()
     }
     But_Aufgaben_stellen->setText(Startknopf_Text(1));
     But_Wahl_abgeschlossen->setEnabled(false);
-    m_stand.Anzahl_gestellt = 0;
-    m_stand.Reihenfolge.fill(0);
     Aufgabenzahl_pruefen();
 }
 
@@ -342,9 +338,9 @@ void TForm1::Erste_Aktivierung()
 // game cannot begin, and the menu stays open to load another set.
 void TForm1::Aufgabenzahl_pruefen()
 {
-    if (m_stand.Anzahl_gestellt != 0)
+    if (m_spiel.Laeuft())
         return; // a game runs, and its set cannot change
-    const bool aufgaben = Anzahl(m_daten.Satz) > 0;
+    const bool aufgaben = Anzahl(m_dokument.Satz()) > 0;
     But_Aufgaben_stellen->setEnabled(aufgaben);
     But_Aufgaben_stellen->setToolTip(aufgaben ? QString() : Hinweis_keine_Aufgaben);
 }
@@ -394,52 +390,33 @@ void TForm1::Balken_setzen(int breite)
 
 void TForm1::But_Aufgaben_stellenClick()
 {
-    if (m_stand.Anzahl_gestellt == 0)
-        Namen_erfragen();
+    if (!m_spiel.Laeuft())
+        m_aufrufe.Namen_erfragen();
     DatensatzDateiffnen1->setEnabled(false);
     Aufgabe_ziehen();
 }
 
 void TForm1::But_Wahl_abgeschlossenClick()
 {
-    if (!m_stand.Wahl_ausgewertet) {
-        m_stand.Wahl_ausgewertet = true;
+    if (!m_spiel.Stand().Wahl_ausgewertet)
         Wahl_auswerten();
-    }
     Loesung_anzeigen();
-}
-
-// The editing level lies behind the password; what it leaves in the task set
-// is what the next game plays.
-void TForm1::But_DatenbearbeitungClick()
-{
-    if (m_programm.Form_Passwort->Passwort_abfragen())
-        m_umgebung.Modal_zeigen(*m_programm.Form_Speich);
 }
 
 void TForm1::Aufgabe_ziehen()
 {
-    m_stand.Anzahl_Spiel = Anzahl(m_daten.Satz);
-    if (m_stand.Anzahl_gestellt >= m_stand.Anzahl_Spiel)
+    const bool erste = !m_spiel.Laeuft();
+    const std::optional<int> gezogen = m_spiel.Aufgabe_ziehen();
+    if (!gezogen)
         return;
     Panel_Frage->setEnabled(true);
     for (QLabel* panel : Panel_Antwort)
         panel->setEnabled(true);
     LetztesEinzelErgebnis1->setEnabled(false);
-    if (m_stand.Anzahl_gestellt == 0) {
-        m_stand.Punkte = 0;
+    if (erste)
         But_Stopp->setEnabled(true);
-        m_stand.Punkte_moeglich = 0;
-    }
 
-    const int c = Aufgabe_auslosen(m_stand.Anzahl_Spiel, m_stand, Zufallsgenerator(m_umgebung.Zufallssaat()));
-    m_stand.Wahl_ausgewertet = false;
-    ++m_stand.Anzahl_gestellt;
-    m_stand.Punkte_moeglich += 4;
-    m_stand.Reihenfolge[m_stand.Anzahl_gestellt] = c;
-    m_stand.Aktuelle_Aufgabe = c;
-
-    const Aufgabe& aufgabe = m_daten.Satz.Nr(c);
+    const Aufgabe& aufgabe = m_dokument.Satz().Nr(*gezogen);
     Panel_Frage->setText(Text(aufgabe.Aussagenanfang));
     for (int k = 1; k <= 4; ++k)
         Panel_Antwort[k - 1]->setText(Text(Aussagenende(aufgabe, k)));
@@ -457,28 +434,26 @@ void TForm1::Aufgabe_ziehen()
     But_Datenbearbeitung->setEnabled(false);
 }
 
+// The choice on the game's last task ends the game, which the program then
+// records before this window shows the solution.
 void TForm1::Wahl_auswerten()
 {
-    const int t = m_stand.Aktuelle_Aufgabe;
-    const Aufgabe& aufgabe = m_daten.Satz.Nr(t);
     std::array<bool, 4> angekreuzt{};
-    for (int k = 1; k <= 4; ++k) {
-        angekreuzt[k - 1] = Check_Wahl[k - 1]->isChecked();
-        m_stand.Loesung_wf[t][k] = Wf(Ist_wahr(aufgabe, k));
-        m_stand.Wahl_wf[t][k] = Wf(angekreuzt[k - 1]);
-    }
-    const Bewertung bewertung = Wahl_bewerten(aufgabe, angekreuzt);
-    m_stand.Punkte += bewertung.punkte;
+    for (int k = 0; k < 4; ++k)
+        angekreuzt[k] = Check_Wahl[k]->isChecked();
+    m_spiel.Wahl_auswerten(angekreuzt);
+}
+
+void TForm1::Bewertung_zeigen(const Bewertung& bewertung)
+{
     for (int k = 0; k < 4; ++k)
         Hintergrund_setzen(Check_Kontrolle[k], bewertung.richtig[k] ? Teal : Rot);
-
-    if (m_stand.Anzahl_gestellt == m_stand.Anzahl_Spiel)
-        Spiel_beenden();
 }
 
 void TForm1::Loesung_anzeigen()
 {
-    const Aufgabe& aufgabe = m_daten.Satz.Nr(m_stand.Aktuelle_Aufgabe);
+    const Spielstand& stand = m_spiel.Stand();
+    const Aufgabe& aufgabe = m_dokument.Satz().Nr(stand.Aktuelle_Aufgabe);
     for (int k = 0; k < 4; ++k) {
         Hintergrund_setzen(Label_Balken[k], Hintergrund(Check_Kontrolle[k]));
         Check_Wahl[k]->setEnabled(false);
@@ -486,67 +461,32 @@ void TForm1::Loesung_anzeigen()
         Check_Kontrolle[k]->show();
     }
     Label_Kontrolle->show();
-    But_Aufgaben_stellen->setText(Startknopf_Text(m_stand.Anzahl_gestellt + 1));
+    But_Aufgaben_stellen->setText(Startknopf_Text(stand.Anzahl_gestellt + 1));
     But_Aufgaben_stellen->setEnabled(true);
     But_Wahl_abgeschlossen->setEnabled(false);
-    Balken_setzen(Balken_an ? Balkenbreite(Breite_zwischen_Spalten(), m_stand.Punkte, m_stand.Punkte_moeglich) : 0);
-    Panel_Wertung->setText(Punktetext(m_stand.Punkte, m_stand.Punkte_moeglich));
-}
-
-// The ended game goes into the log, the last-game record, the results grid and
-// the result table, in this order.
-void TForm1::Spiel_aufzeichnen()
-{
-    Gesamtergebnis_anhaengen();
-    Einzelergebnis_erfassen();
-    Einzelergebnis_anzeigen();
-    Einzelergebnis_aufbauen();
-}
-
-bool TForm1::Frage(const QString& text)
-{
-    return m_umgebung.Meldung(this, Umgebung::Symbol::Warnung, text, Umgebung::Knoepfe::Ja_Nein)
-           == Umgebung::Antwort::Ja;
-}
-
-void TForm1::Spiel_beenden()
-{
-    Spiel_aufzeichnen();
-    if (Frage(QStringLiteral("Es liegen keine weiteren Aufgaben zu diesem Thema\nvor. \nSie können über 'Datei/ "
-                             "Datei öffnen' mit einem \nneuen Thema starten.\n\nWollen Sie das Einzel-Ergebnis des "
-                             "gerade beendeten\nSpiels speichern ?")))
-        Einzelergebnis_speichern();
-    Spiel_zuruecksetzen();
+    Balken_setzen(Balken_an ? Balkenbreite(Breite_zwischen_Spalten(), stand.Punkte, stand.Punkte_moeglich) : 0);
+    Panel_Wertung->setText(Punktetext(stand.Punkte, stand.Punkte_moeglich));
 }
 
 void TForm1::Spiel_abbrechen()
 {
-    if (!Frage(QStringLiteral("Wirklich abbrechen ?")))
+    if (m_umgebung.Meldung(this, Umgebung::Symbol::Warnung, QStringLiteral("Wirklich abbrechen ?"),
+                           Umgebung::Knoepfe::Ja_Nein)
+        != Umgebung::Antwort::Ja)
         return;
-    if (!m_stand.Wahl_ausgewertet) {
-        const bool letzte_Aufgabe = m_stand.Anzahl_gestellt == m_stand.Anzahl_Spiel;
-        m_stand.Wahl_ausgewertet = true;
+    if (!m_spiel.Stand().Wahl_ausgewertet) {
+        const bool letzte_Aufgabe = m_spiel.Stand().Anzahl_gestellt == m_spiel.Stand().Anzahl_Spiel;
         Wahl_auswerten();
         if (letzte_Aufgabe)
             return; // the evaluation has ended the game already
     }
-    m_daten.Anzahl_angezeigt = m_stand.Anzahl_gestellt;
-    Spiel_aufzeichnen();
-    if (Frage(QStringLiteral("Das Gesamtergebnis dieses Durchgangs wird \nautomatisch unter den letzten 20 "
-                             "Gesamt-Ergebnissen\ngespeichert.\nSollen auch die Einzel-Ergebnisse dieses "
-                             "Durchgangs\ngespeichert werden ?"))) {
-        Einzelergebnis_speichern();
-        Ergebnistabelle_anzeigen();
-    }
-    Spiel_zuruecksetzen();
+    m_spiel.Abbrechen();
 }
 
 void TForm1::Spiel_zuruecksetzen()
 {
     LetztesEinzelErgebnis1->setEnabled(true);
     DatensatzDateiffnen1->setEnabled(true);
-    Spielkopf_auffrischen(m_daten.Letztes_Spiel, m_stand, m_daten.Satz, m_umgebung.Jetzt());
-    m_stand.Anzahl_gestellt = 0;
     // With its accelerator, so that a player without a mouse can start the
     // next game: the flat button takes no focus.
     But_Aufgaben_stellen->setText(Startknopf_Text(1));
@@ -569,11 +509,10 @@ void TForm1::Spiel_zuruecksetzen()
 
 void TForm1::DatensatzDateiffnen1Click()
 {
-    const QString datei = m_umgebung.Datei_oeffnen(this, m_daten.Aufgaben_oeffnen);
+    const QString datei = m_umgebung.Datei_oeffnen(this, m_aufgaben_oeffnen);
     if (datei.isEmpty())
         return;
-    Aufgabensatz_laden(m_daten.Satz, datei);
-    m_programm.Status_anzeigen();
+    m_dokument.Laden(datei);
 }
 
 void TForm1::rotBalkenClick()
@@ -581,7 +520,8 @@ void TForm1::rotBalkenClick()
     Balken_an = !Balken_an;
     rotBalken->setText(Balken_an ? QStringLiteral("roten Balken zur Punkteanzeige aus")
                                  : QStringLiteral("roten Balken zur Punkteanzeige ein"));
-    Balken_setzen(Balken_an ? Balkenbreite(Breite_zwischen_Spalten(), m_stand.Punkte, m_stand.Punkte_moeglich) : 0);
+    const Spielstand& stand = m_spiel.Stand();
+    Balken_setzen(Balken_an ? Balkenbreite(Breite_zwischen_Spalten(), stand.Punkte, stand.Punkte_moeglich) : 0);
 }
 
 void TForm1::Hintergrundfarbewhlen1Click()
@@ -599,61 +539,4 @@ void TForm1::Hilfe1Click()
                        QStringLiteral("Diesem Programm liegt die Datei\n'Tessaro_Einfuehrung ... .doc' bei.\nSie "
                                       "enthält eine ausführliche Anweisung\nzur ersten Bedienung von 'Tessaro'."),
                        Umgebung::Knoepfe::Ok);
-}
-
-void TForm1::LetztesEinzelErgebnis1Click()
-{
-    m_umgebung.Modal_zeigen(*m_programm.Form_Einzel_Ergebnis);
-}
-
-// A log that cannot be read keeps the window closed.
-void TForm1::Gesamtergebnissesehendrucken1Click()
-{
-    ::Gesamtergebnisse_lesen(m_daten.Gesamtliste);
-    m_programm.Form_Ges_Ergebnis->Gesamtergebnisse_anzeigen();
-    m_umgebung.Modal_zeigen(*m_programm.Form_Ges_Ergebnis);
-}
-
-// A log or a result file that cannot be written is reported, and the end of
-// the game goes on: otherwise a write-protected log would keep every game
-// from ever ending.
-void TForm1::Gesamtergebnis_anhaengen()
-{
-    Aktion([this] { ::Gesamtergebnis_anhaengen(Neuer_Eintrag(m_stand, m_daten.Satz, m_umgebung.Jetzt())); });
-}
-
-void TForm1::Einzelergebnis_speichern()
-{
-    Aktion([this] {
-        const QString datei = m_umgebung.Datei_speichern(this, m_daten.Ergebnis_speichern);
-        if (datei.isEmpty())
-            return;
-        Einzelergebnis_schreiben(m_daten.Einzelergebnis, datei);
-        m_daten.Ergebnis_speichern.Zuletzt_gespeichert = datei;
-    });
-}
-
-void TForm1::Einzelergebnis_erfassen()
-{
-    ::Einzelergebnis_erfassen(m_daten.Letztes_Spiel, m_stand, m_daten.Satz, m_umgebung.Jetzt());
-}
-
-void TForm1::Einzelergebnis_anzeigen()
-{
-    m_programm.Form_Einzel_Ergebnis->Einzelergebnis_anzeigen();
-}
-
-void TForm1::Einzelergebnis_aufbauen()
-{
-    ::Einzelergebnis_aufbauen(m_daten.Einzelergebnis, m_daten.Letztes_Spiel, m_daten.Satz);
-}
-
-void TForm1::Ergebnistabelle_anzeigen()
-{
-    m_programm.Form_Einzel_Ergebnis->Ergebnistabelle_anzeigen();
-}
-
-void TForm1::Namen_erfragen()
-{
-    m_umgebung.Modal_zeigen(*m_programm.Form_Name);
 }

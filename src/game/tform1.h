@@ -1,14 +1,15 @@
 #pragma once
 
 #include "ui/skalierung.h"
+#include "ui/umgebung.h"
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
-class Programm;
-struct Programmdaten;
-struct Spielstand;
-class Umgebung;
+class Aufgabensatz_Dokument;
+class Spiel;
+struct Bewertung;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -16,25 +17,24 @@ class QPushButton;
 class QToolButton;
 
 // The playing level and the program's home: it shows one task at a time,
-// takes the player's choice for each ending and keeps the score of the game.
+// takes the player's choice for each ending and shows the score of the game.
+// The game itself is `Spiel`; the windows this one opens are the program's.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(Programm& programm);
+    // What the menu and the buttons open.
+    struct Aufrufe {
+        std::function<void()> Namen_erfragen;
+        // The password gate, then the editing level.
+        std::function<void()> Aufgaben_bearbeiten;
+        std::function<void()> Einzelergebnis_zeigen;
+        std::function<void()> Gesamtergebnisse_zeigen;
+        std::function<void()> Info_zeigen;
+    };
 
-    // One round of a game.
-    void Aufgabe_ziehen();
-    void Wahl_auswerten();
-    void Loesung_anzeigen();
-
-    // The end of a game: after its last task, or when the player stops it.
-    void Spiel_beenden();
-    void Spiel_abbrechen();
-    void Spiel_zuruecksetzen();
-
-    // After the task set has changed: the start button is usable only while
-    // the set holds tasks.
-    void Aufgabenzahl_pruefen();
+    // The open dialog for task sets is the editor's too.
+    TForm1(Umgebung& umgebung, Aufgabensatz_Dokument& dokument, Spiel& spiel,
+           Umgebung::Dateidialog& aufgaben_oeffnen, Aufrufe aufrufe);
 
 protected:
     void changeEvent(QEvent* ereignis) override;
@@ -51,39 +51,31 @@ private:
     void Zeilen_anordnen();
     int Breite_zwischen_Spalten() const;
     void Balken_setzen(int breite);
+    // After the task set has changed: the start button is usable only while
+    // the set holds tasks.
+    void Aufgabenzahl_pruefen();
+
+    // One round of a game.
+    void Aufgabe_ziehen();
+    void Wahl_auswerten();
+    void Bewertung_zeigen(const Bewertung& bewertung);
+    void Loesung_anzeigen();
+    void Spiel_abbrechen();
+    // When a game has ended and is recorded: ready for the next one.
+    void Spiel_zuruecksetzen();
 
     void But_Aufgaben_stellenClick();
     void But_Wahl_abgeschlossenClick();
-    void But_DatenbearbeitungClick();
     void DatensatzDateiffnen1Click();
     void rotBalkenClick();
     void Hintergrundfarbewhlen1Click();
     void Hilfe1Click();
-    void LetztesEinzelErgebnis1Click();
-    void Gesamtergebnissesehendrucken1Click();
 
-    // The calls into the results at the end of a game.
-    void Spiel_aufzeichnen();
-    void Gesamtergebnis_anhaengen();
-    void Einzelergebnis_erfassen();
-    void Einzelergebnis_anzeigen();
-    void Einzelergebnis_aufbauen();
-    void Einzelergebnis_speichern();
-    void Ergebnistabelle_anzeigen();
-    // The player's name before the first task of a game.
-    void Namen_erfragen();
-
-    // A warning with Yes and No; true on Yes.
-    bool Frage(const QString& text);
-
-    // Runs a handler as one user action with the standard error report.
-    template <typename Handlung>
-    void Aktion(Handlung handlung);
-
-    Programm& m_programm;
     Umgebung& m_umgebung;
-    Programmdaten& m_daten;
-    Spielstand& m_stand;
+    Aufgabensatz_Dokument& m_dokument;
+    Spiel& m_spiel;
+    Umgebung::Dateidialog& m_aufgaben_oeffnen;
+    Aufrufe m_aufrufe;
     const Bildschirmmasse m_bildschirm;
     const Fensterskalierung m_skalierung;
     const int m_s; // scale factor in percent

@@ -1,6 +1,7 @@
 #include "game/tform_name.h"
 
-#include "app/programm.h"
+#include "game/spiel.h"
+#include "ui/umgebung.h"
 #include "ui/fensterbau.h"
 #include "ui/kleiner_dialog.h"
 #include "ui/knopfbilder.h"
@@ -11,10 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm_Name::TForm_Name(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_programm(programm)
+TForm_Name::TForm_Name(QWidget* eltern, Umgebung& umgebung, Spiel& spiel)
+    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_spiel(spiel)
 {
     setObjectName(QStringLiteral("Form_Name"));
-    const int s = Kleinen_Dialog_einrichten(this, programm.umgebung, QStringLiteral("   Namen eingeben"),
+    const int s = Kleinen_Dialog_einrichten(this, umgebung, QStringLiteral("   Namen eingeben"),
                                             QSize(330, 130), false);
 
     Label_Namen = Anlegen<QLabel>(this, QStringLiteral("Label_Namen"));
@@ -48,7 +50,7 @@ void TForm_Name::BitBtn_OkClick()
         Edit_Namen->setFocus();
         return;
     }
-    m_programm.daten.Stand.Spielername = Edit_Namen->text().left(20);
+    m_spiel.Spielername_setzen(Edit_Namen->text().left(20));
     accept();
 }
 

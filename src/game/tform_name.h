@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-class Programm;
+class Spiel;
+class Umgebung;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,7 +13,7 @@ class QPushButton;
 class TForm_Name : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_Name(Programm& programm);
+    TForm_Name(QWidget* eltern, Umgebung& umgebung, Spiel& spiel);
 
     void reject() override;
 
@@ -23,7 +24,7 @@ protected:
 private:
     void BitBtn_OkClick();
 
-    Programm& m_programm;
+    Spiel& m_spiel;
     QLabel* Label_Namen;
     QLineEdit* Edit_Namen;
     QPushButton* BitBtn_Ok;

@@ -1,6 +1,7 @@
 #include "printing/tform_dat_dr_einstellung.h"
 
-#include "app/programm.h"
+#include "data/aufgabensatz_dokument.h"
+#include "game/spiel.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
 #include "ui/knopfbilder.h"
@@ -31,10 +32,14 @@ qint64 Nummer(const QLineEdit* feld)
 
 } // namespace
 
-TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(Programm& programm)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_umgebung(programm.umgebung),
-      m_daten(programm.daten)
+TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(QWidget* eltern, Umgebung& umgebung,
+                                                   const Aufgabensatz_Dokument& dokument, const Spiel& spiel,
+                                                   Umgebung::Druckdialog& druckdialog)
+    : QDialog(eltern, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      m_umgebung(umgebung),
+      m_dokument(dokument),
+      m_spiel(spiel),
+      m_druckdialog(druckdialog)
 {
     setObjectName(QStringLiteral("Form_Dat_Dr_Einstellung"));
     // The controls reach down to 544; below them a margin as at their sides.
@@ -50,19 +55,12 @@ TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(Programm& programm)
     farben.setColor(QPalette::Inactive, QPalette::WindowText, Weiss);
     setPalette(farben);
     setAutoFillBackground(true);
-    QFont schrift = Schrift(Skaliert(13, s), false);
-    schrift.setPointSize(Schriftgroesse(skalierung.Schriftbreite));
-    setFont(schrift);
+    // The window's font, which the three fields and the OK button show; the
+    // captions and choices have fonts of their own.
+    setFont(Fensterschrift(Schriftgroesse(skalierung.Schriftbreite)));
 
     Steuerelemente_anlegen(s);
     Einruecken({this}, {}, skalierung.Einzug);
-
-    // These carry fonts of their own and take the window's size.
-    for (QWidget* element : std::initializer_list<QWidget*>{Edit_von, Edit_bis, BitBtn_Ok, Edit_zus_Zeile}) {
-        QFont eigene = element->font();
-        eigene.setPointSize(schrift.pointSize());
-        element->setFont(eigene);
-    }
 }
 
 void TForm_Dat_Dr_Einstellung::Steuerelemente_anlegen(int s)
@@ -80,7 +78,6 @@ void TForm_Dat_Dr_Einstellung::Steuerelemente_anlegen(int s)
     };
     auto feld = [&](const QString& name, int links, int oben, int breite, int hoehe) {
         auto* f = Anlegen<QLineEdit>(this, name);
-        f->setFont(Schrift(Skaliert(13, s), false));
         Textfarbe_setzen(f, Schwarz);
         Platzieren(f, s, links, oben, breite, hoehe);
         return f;
@@ -167,7 +164,7 @@ void TForm_Dat_Dr_Einstellung::Steuerelemente_anlegen(int s)
 void TForm_Dat_Dr_Einstellung::showEvent(QShowEvent* ereignis)
 {
     QDialog::showEvent(ereignis);
-    Label1->setText(QStringLiteral("Dieser Datensatz hat ") + Text(m_daten.Satz.Kopf.Satz_Anzahl)
+    Label1->setText(QStringLiteral("Dieser Datensatz hat ") + Text(m_dokument.Satz().Kopf.Satz_Anzahl)
                     + QStringLiteral(" Aufgaben."));
     Label1->adjustSize();
 }
@@ -212,10 +209,10 @@ void TForm_Dat_Dr_Einstellung::Edit_bisChange()
 bool TForm_Dat_Dr_Einstellung::Nummer_pruefen(QLineEdit* feld)
 {
     const qint64 nummer = Nummer(feld);
-    if (nummer >= 1 && nummer <= Anzahl(m_daten.Satz))
+    if (nummer >= 1 && nummer <= Anzahl(m_dokument.Satz()))
         return true;
     m_umgebung.Meldung(this, Umgebung::Symbol::Information,
-                       QStringLiteral("Dieser Datensatz hat nur \n") + Text(m_daten.Satz.Kopf.Satz_Anzahl)
+                       QStringLiteral("Dieser Datensatz hat nur \n") + Text(m_dokument.Satz().Kopf.Satz_Anzahl)
                            + QStringLiteral(" Aufgaben!"),
                        Umgebung::Knoepfe::Ok);
     feld->clear();
@@ -227,7 +224,7 @@ bool TForm_Dat_Dr_Einstellung::Nummer_pruefen(QLineEdit* feld)
 // tested again against the set loaded now.
 bool TForm_Dat_Dr_Einstellung::Bereich_passt() const
 {
-    const int anzahl = Anzahl(m_daten.Satz);
+    const int anzahl = Anzahl(m_dokument.Satz());
     for (const QLineEdit* feld : {Edit_von, Edit_bis}) {
         const qint64 nummer = feld->text().isEmpty() ? 0 : Nummer(feld);
         if (nummer < 1 || nummer > anzahl)
@@ -258,24 +255,26 @@ Druckeinstellungen TForm_Dat_Dr_Einstellung::Einstellungen() const
     return e;
 }
 
-void TForm_Dat_Dr_Einstellung::Einstellen_und_drucken(QWidget* eltern)
+void TForm_Dat_Dr_Einstellung::Einstellen_und_drucken()
 {
-    Einstellen_und(eltern, &Umgebung::Drucken);
+    Einstellen_und(&Umgebung::Drucken);
 }
 
-void TForm_Dat_Dr_Einstellung::Einstellen_und_ansehen(QWidget* eltern)
+void TForm_Dat_Dr_Einstellung::Einstellen_und_ansehen()
 {
-    Einstellen_und(eltern, &Umgebung::Seitenansicht);
+    Einstellen_und(&Umgebung::Seitenansicht);
 }
 
-void TForm_Dat_Dr_Einstellung::Einstellen_und(QWidget* eltern, Ausgabe ausgabe)
+// The printout goes out over the editor, whose window this one belongs to.
+void TForm_Dat_Dr_Einstellung::Einstellen_und(Ausgabe ausgabe)
 {
+    QWidget* eltern = parentWidget();
     m_umgebung.Modal_zeigen(*this);
     Benutzeraktion(m_umgebung, eltern, [&] {
         const Ausdruck ausdruck = [this, e = Einstellungen()](Zeichenflaeche& flaeche) {
-            Aufgabensatz_drucken(flaeche, m_daten.Satz, e, m_daten.Stand.Spielername,
+            Aufgabensatz_drucken(flaeche, m_dokument.Satz(), e, m_spiel.Stand().Spielername,
                                  [this] { return m_umgebung.Jetzt(); });
         };
-        (m_umgebung.*ausgabe)(eltern, m_daten.Druck_Aufgaben, ausdruck);
+        (m_umgebung.*ausgabe)(eltern, m_druckdialog, ausdruck);
     });
 }

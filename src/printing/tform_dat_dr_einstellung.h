@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
-class Programm;
-struct Programmdaten;
+class Aufgabensatz_Dokument;
+class Spiel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,12 +17,15 @@ class Radiogruppe;
 class TForm_Dat_Dr_Einstellung : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_Dat_Dr_Einstellung(Programm& programm);
+    // The printout takes the player's name from the game; the print dialog
+    // is the one the total results print with too.
+    TForm_Dat_Dr_Einstellung(QWidget* eltern, Umgebung& umgebung, const Aufgabensatz_Dokument& dokument,
+                             const Spiel& spiel, Umgebung::Druckdialog& druckdialog);
 
     // Shows the window and then prints the task set, or shows it in the
     // print preview, however the window was closed.
-    void Einstellen_und_drucken(QWidget* eltern);
-    void Einstellen_und_ansehen(QWidget* eltern);
+    void Einstellen_und_drucken();
+    void Einstellen_und_ansehen();
 
     Druckeinstellungen Einstellungen() const;
 
@@ -36,7 +39,7 @@ protected:
 
 private:
     using Ausgabe = void (Umgebung::*)(QWidget*, Umgebung::Druckdialog&, const Ausdruck&);
-    void Einstellen_und(QWidget* eltern, Ausgabe ausgabe);
+    void Einstellen_und(Ausgabe ausgabe);
     void Steuerelemente_anlegen(int s);
     void RadioGroup_Alle_oderClick(int index);
     void Edit_vonExit();
@@ -47,7 +50,9 @@ private:
     bool Bereich_passt() const;
 
     Umgebung& m_umgebung;
-    Programmdaten& m_daten;
+    const Aufgabensatz_Dokument& m_dokument;
+    const Spiel& m_spiel;
+    Umgebung::Druckdialog& m_druckdialog;
     bool Von_gueltig = false;
     bool Bis_gueltig = false;
 

@@ -76,7 +76,8 @@ QTableWidget* Ergebnisfenster_einrichten(QDialog* fenster, Umgebung& umgebung, i
 
 void Rasterschrift_setzen(QTableWidget* grid, const QFont& schrift)
 {
-    // The rows first, so that the fixed rows take the new height with the font.
-    grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
+    // The font first: a change of the font sets the rows back to the style's
+    // height. The fixed rows follow the rows.
     grid->setFont(schrift);
+    grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
 }

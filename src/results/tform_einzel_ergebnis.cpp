@@ -1,7 +1,9 @@
 #include "results/tform_einzel_ergebnis.h"
 
-#include "app/programm.h"
+#include "data/aufgabensatz_dokument.h"
 #include "data/zeichensatz.h"
+#include "game/spiel.h"
+#include "results/ergebnisse.h"
 #include "results/ergebnis_druck.h"
 #include "results/ergebnis_tabelle.h"
 #include "results/ergebnisfenster.h"
@@ -13,13 +15,24 @@
 #include <QMenu>
 #include <QShowEvent>
 
-TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(Programm& programm)
-    : m_umgebung(programm.umgebung), m_daten(programm.daten), Tabelle_speichern_Dialog(Tabellendialog())
+TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(QWidget* eltern, Umgebung& umgebung, Ergebnisse& ergebnisse,
+                                             const Aufgabensatz_Dokument& dokument, const Spiel& spiel)
+    : QDialog(eltern),
+      m_umgebung(umgebung),
+      m_ergebnisse(ergebnisse),
+      m_dokument(dokument),
+      m_spiel(spiel),
+      Tabelle_speichern_Dialog(Tabellendialog())
 {
     setObjectName(QStringLiteral("Form_Einzel_Ergebnis"));
     QMenu* datei = nullptr;
     StringGrid1 = Ergebnisfenster_einrichten(this, m_umgebung, Einzel_Spalten, Einzel_Zeilen, Einzel_feste_Zeilen, datei);
     StringGrid1->setAccessibleName(QStringLiteral("Einzel-Ergebnisse"));
+    // The grid's text is 8 points at every screen size, so that a game of
+    // several tasks fits on a screen; its rows follow the text.
+    QFont schrift = StringGrid1->font();
+    schrift.setPointSize(8);
+    Rasterschrift_setzen(StringGrid1, schrift);
     QAction* oeffnen = Menueeintrag(datei, QStringLiteral("ffneneineEinzelErgebnisDatei1"),
                                     QStringLiteral("ö&ffnen (eine Einzel-Ergebnis-Datei)"));
     QAction* als_Tabelle =
@@ -78,18 +91,13 @@ void TForm_Einzel_Ergebnis::Spaltenbreiten_setzen()
 
 void TForm_Einzel_Ergebnis::Einzelergebnis_anzeigen()
 {
-    QFont schrift = StringGrid1->font();
-    schrift.setPointSize(8);
-    Rasterschrift_setzen(StringGrid1, schrift);
-    // The head shows the name that is current when the grid is filled.
-    Setzen(m_daten.Letztes_Spiel.Spielername, m_daten.Stand.Spielername);
-    Zeigen(Ansicht_letztes_Spiel(m_daten.Letztes_Spiel, m_daten.Satz));
-    m_daten.Anzahl_angezeigt = m_daten.Letztes_Spiel.Anzahl_gestellt;
-}
-
-void TForm_Einzel_Ergebnis::Ergebnistabelle_anzeigen()
-{
-    Zeigen(Ansicht_Ergebnistabelle(m_daten.Einzelergebnis));
+    Ergebnisansicht ansicht = Ansicht_letztes_Spiel(m_ergebnisse.Letztes_Spiel(), m_dokument.Satz());
+    // The head shows the name that is current when the grid is filled, as
+    // the record would keep it.
+    Str<20> name{};
+    Setzen(name, m_spiel.Stand().Spielername);
+    ansicht.Name = Text(name);
+    Zeigen(ansicht);
 }
 
 void TForm_Einzel_Ergebnis::Zeigen(const Ergebnisansicht& ansicht)
@@ -100,7 +108,7 @@ void TForm_Einzel_Ergebnis::Zeigen(const Ergebnisansicht& ansicht)
 
 Ausdruck TForm_Einzel_Ergebnis::Einzelergebnis_Ausdruck()
 {
-    return [this, zellen = Raster_lesen<Einzel_Spalten>(StringGrid1), anzahl = m_daten.Anzahl_angezeigt](
+    return [this, zellen = Raster_lesen<Einzel_Spalten>(StringGrid1), anzahl = Anzahl_angezeigt()](
                Zeichenflaeche& flaeche) {
         Einzelergebnis_drucken(flaeche, zellen, anzahl, [this] { return m_umgebung.Jetzt(); });
     };
@@ -121,7 +129,7 @@ void TForm_Einzel_Ergebnis::ffneneineEinzelErgebnisDatei1Click()
     const QString datei = m_umgebung.Datei_oeffnen(this, OpenDialog1);
     if (datei.isEmpty())
         return;
-    m_daten.Anzahl_angezeigt = Einzelergebnis_laden(m_daten.Einzelergebnis, datei);
+    m_ergebnisse.Ergebnisdatei_laden(datei);
     Titel_setzen(this, QStringLiteral("Daten aus ") + Sichtbar(datei));
-    Ergebnistabelle_anzeigen();
+    Zeigen(Ansicht_Ergebnistabelle(m_ergebnisse.Einzelergebnis()));
 }

@@ -5,8 +5,9 @@
 
 #include <QDialog>
 
-class Programm;
-struct Programmdaten;
+class Aufgabensatz_Dokument;
+class Ergebnisse;
+class Spiel;
 class QTableWidget;
 
 // Shows, task by task, how the player decided on each ending and whether he
@@ -14,12 +15,13 @@ class QTableWidget;
 class TForm_Einzel_Ergebnis : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_Einzel_Ergebnis(Programm& programm);
+    // The last game is shown with the texts of the task set loaded now and
+    // the name the player has now.
+    TForm_Einzel_Ergebnis(QWidget* eltern, Umgebung& umgebung, Ergebnisse& ergebnisse,
+                          const Aufgabensatz_Dokument& dokument, const Spiel& spiel);
 
-    // Empties the grid and fills it from the last game.
-    void Einzelergebnis_anzeigen();
-    // Empties the grid and fills it from the result table.
-    void Ergebnistabelle_anzeigen();
+    // The number of task blocks shown, which a printout prints.
+    int Anzahl_angezeigt() const { return int(m_gezeigt.Bloecke.size()); }
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -27,6 +29,7 @@ protected:
 
 private:
     void FormActivate();
+    void Einzelergebnis_anzeigen();
     void Spaltenbreiten_setzen();
     void ffneneineEinzelErgebnisDatei1Click();
     void druckendasangezeigte1Click();
@@ -36,7 +39,9 @@ private:
     Ausdruck Einzelergebnis_Ausdruck();
 
     Umgebung& m_umgebung;
-    Programmdaten& m_daten;
+    Ergebnisse& m_ergebnisse;
+    const Aufgabensatz_Dokument& m_dokument;
+    const Spiel& m_spiel;
     QTableWidget* StringGrid1;
     Umgebung::Dateidialog OpenDialog1{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, {}};
     Umgebung::Druckdialog PrintDialog1;

@@ -1,6 +1,6 @@
 #include "results/tform_ges_ergebnis.h"
 
-#include "app/programm.h"
+#include "results/ergebnisse.h"
 #include "results/ergebnis_druck.h"
 #include "results/ergebnis_tabelle.h"
 #include "results/ergebnisfenster.h"
@@ -12,8 +12,13 @@
 #include <QMenu>
 #include <QShowEvent>
 
-TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(Programm& programm)
-    : m_umgebung(programm.umgebung), m_daten(programm.daten), Tabelle_speichern_Dialog(Tabellendialog())
+TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(QWidget* eltern, Umgebung& umgebung, const Ergebnisse& ergebnisse,
+                                       Umgebung::Druckdialog& druckdialog)
+    : QDialog(eltern),
+      m_umgebung(umgebung),
+      m_ergebnisse(ergebnisse),
+      m_druckdialog(druckdialog),
+      Tabelle_speichern_Dialog(Tabellendialog())
 {
     setObjectName(QStringLiteral("Form_Ges_Ergebnis"));
     // The window has no caption text; an empty one would show the program's name.
@@ -29,7 +34,7 @@ TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(Programm& programm)
     QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
     connect(als_Tabelle, &QAction::triggered, this, [this] {
         Benutzeraktion(m_umgebung, this, [this] {
-            Tabelle_speichern(m_umgebung, this, Tabelle_speichern_Dialog, Gesamtergebnisse_als_Tabelle(m_daten.Gesamtliste));
+            Tabelle_speichern(m_umgebung, this, Tabelle_speichern_Dialog, Gesamtergebnisse_als_Tabelle(m_ergebnisse.Gesamtliste()));
         });
     });
     connect(drucken, &QAction::triggered, this,
@@ -39,17 +44,13 @@ TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(Programm& programm)
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
 
     Spaltenbreiten_setzen();
-    Gesamtergebnisse_anzeigen();
 }
 
 void TForm_Ges_Ergebnis::showEvent(QShowEvent* ereignis)
 {
     QDialog::showEvent(ereignis);
     if (!ereignis->spontaneous())
-        Benutzeraktion(m_umgebung, this, [this] {
-            Gesamtergebnisse_lesen(m_daten.Gesamtliste);
-            Gesamtergebnisse_anzeigen();
-        });
+        Raster_zeigen(StringGrid1, Gesamtergebnisse_Zellen(m_ergebnisse.Gesamtliste()));
 }
 
 void TForm_Ges_Ergebnis::resizeEvent(QResizeEvent* ereignis)
@@ -68,7 +69,7 @@ void TForm_Ges_Ergebnis::Spaltenbreiten_setzen()
 
 Ausdruck TForm_Ges_Ergebnis::Gesamtergebnisse_Ausdruck()
 {
-    return [this, zellen = Raster_lesen<Gesamt_Spalten>(StringGrid1), anzahl = m_daten.Gesamtliste.Anzahl](
+    return [this, zellen = Raster_lesen<Gesamt_Spalten>(StringGrid1), anzahl = m_ergebnisse.Gesamtliste().Anzahl](
                Zeichenflaeche& flaeche) {
         Gesamtergebnisse_drucken(flaeche, zellen, anzahl, [this] { return m_umgebung.Jetzt(); });
     };
@@ -77,15 +78,11 @@ Ausdruck TForm_Ges_Ergebnis::Gesamtergebnisse_Ausdruck()
 // The printer chosen for task sets prints here too.
 void TForm_Ges_Ergebnis::druckendieangezeigtenGesamtErgebnisse1Click()
 {
-    m_umgebung.Drucken(this, m_daten.Druck_Aufgaben, Gesamtergebnisse_Ausdruck());
+    m_umgebung.Drucken(this, m_druckdialog, Gesamtergebnisse_Ausdruck());
 }
 
 void TForm_Ges_Ergebnis::Seitenansicht1Click()
 {
-    m_umgebung.Seitenansicht(this, m_daten.Druck_Aufgaben, Gesamtergebnisse_Ausdruck());
+    m_umgebung.Seitenansicht(this, m_druckdialog, Gesamtergebnisse_Ausdruck());
 }
 
-void TForm_Ges_Ergebnis::Gesamtergebnisse_anzeigen()
-{
-    Raster_zeigen(StringGrid1, Gesamtergebnisse_Zellen(m_daten.Gesamtliste));
-}

@@ -4,18 +4,17 @@
 
 #include <QDialog>
 
-class Programm;
-struct Programmdaten;
+class Ergebnisse;
 class QTableWidget;
 
 // Lists the games of the total-results log, oldest first, two lines each.
 class TForm_Ges_Ergebnis : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_Ges_Ergebnis(Programm& programm);
-
-    // Shows the entries of the log as last read.
-    void Gesamtergebnisse_anzeigen();
+    // Shown, it lists the log as last read; the print dialog is the one the
+    // task-set printout prints with too.
+    TForm_Ges_Ergebnis(QWidget* eltern, Umgebung& umgebung, const Ergebnisse& ergebnisse,
+                       Umgebung::Druckdialog& druckdialog);
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -29,7 +28,8 @@ private:
     Ausdruck Gesamtergebnisse_Ausdruck();
 
     Umgebung& m_umgebung;
-    Programmdaten& m_daten;
+    const Ergebnisse& m_ergebnisse;
+    Umgebung::Druckdialog& m_druckdialog;
     QTableWidget* StringGrid1;
     Umgebung::Dateidialog Tabelle_speichern_Dialog;
 };

@@ -1,9 +1,8 @@
 #include "search/tform_suchen.h"
 
-#include "app/programm.h"
-#include "ui/kleiner_dialog.h"
-#include "editor/tform_speich.h"
+#include "data/aufgabensatz_dokument.h"
 #include "search/suche.h"
+#include "ui/kleiner_dialog.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
 #include "ui/knopfbilder.h"
@@ -14,17 +13,15 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TForm_suchen::TForm_suchen(Programm& programm)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint),
-      m_programm(programm),
-      m_umgebung(programm.umgebung)
+TForm_suchen::TForm_suchen(QWidget* eltern, Umgebung& umgebung, const Aufgabensatz_Dokument& dokument,
+                           const Fensterskalierung& skalierung, Editoranzeige editor)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint),
+      m_umgebung(umgebung),
+      m_dokument(dokument),
+      m_editor(std::move(editor))
 {
     setObjectName(QStringLiteral("Form_suchen"));
-    // It lies over the editor's upper part and is scaled as the editor is, so
-    // that its controls fit the height it takes there and line up with the
-    // editor's.
-    const Fensterskalierung& skalierung = m_programm.Form_Speich->Skalierung();
     const int s = Kleinen_Dialog_einrichten(this, skalierung, QStringLiteral("   Datensatz suchen"), QSize(647, 125),
                                             false);
     Hintergrund_setzen(this, QGuiApplication::palette().color(QPalette::Button));
@@ -76,22 +73,10 @@ void TForm_suchen::showEvent(QShowEvent* ereignis)
     if (ereignis->spontaneous())
         return;
     But_weiter_suchen->setEnabled(false);
-    Ueber_den_Editor_legen();
-}
-
-// Over the editor's caption, menu and upper buttons, ending 2 pixels above
-// the task number. The place is taken at every opening: the editor has its
-// place on the screen only once it is shown, maximised.
-void TForm_suchen::Ueber_den_Editor_legen()
-{
-    const TForm_Speich& editor = *m_programm.Form_Speich;
-    const QRect innen = editor.geometry();
-    const QRect aussen = editor.frameGeometry();
-    // This window gets the editor's frame: its own is known only once it is drawn.
-    const int rahmen_unten = aussen.bottom() - innen.bottom();
-    const int unterkante = editor.Oberkante_der_Auswahl() - 2 - rahmen_unten;
-    setFixedSize(innen.width(), unterkante - innen.top());
-    move(aussen.topLeft());
+    // The editor has its place on the screen only once it is shown, maximised.
+    const QRect platz = m_editor.Platz();
+    setFixedSize(platz.size());
+    move(platz.topLeft());
 }
 
 void TForm_suchen::Aufgabe_suchen(bool neu)
@@ -101,11 +86,10 @@ void TForm_suchen::Aufgabe_suchen(bool neu)
         Information(QStringLiteral("Es wurde keine zu suchende\nZeichenkette eingegeben !"));
         return;
     }
-    TForm_Speich& editor = *m_programm.Form_Speich;
-    const Suchlauf lauf = Suchlauf_bestimmen(m_programm.daten.Satz, texte, neu ? Suchbeginn::Neu : Suchbeginn::Weiter,
-                                             editor.Gezeigte_Nummer());
+    const Suchlauf lauf = Suchlauf_bestimmen(m_dokument.Satz(), texte, neu ? Suchbeginn::Neu : Suchbeginn::Weiter,
+                                             m_editor.Gezeigte_Nummer());
     for (int t = lauf.von; t <= lauf.bis; ++t)
-        editor.Aufgabe_anzeigen(t);
+        m_editor.Aufgabe_anzeigen(t);
     if (!lauf.gefunden)
         Information(QStringLiteral("Es wurde kein entsprechender\nweiterer Datensatz gefunden !"));
     switch (lauf.weiter_suchen) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
-class Programm;
+class Aufgabensatz_Dokument;
+struct Fensterskalierung;
 class QLineEdit;
 class QPushButton;
 class Umgebung;
@@ -15,19 +17,30 @@ class Umgebung;
 class TForm_suchen : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_suchen(Programm& programm);
+    // The editor's display, which the search walks and leaves on the task found.
+    struct Editoranzeige {
+        std::function<int()> Gezeigte_Nummer;
+        std::function<void(int t)> Aufgabe_anzeigen;
+        // Where the window lies, in screen coordinates, frame included.
+        std::function<QRect()> Platz;
+    };
+
+    // Scaled as the editor is, whose upper part it covers, so that its
+    // controls fit the height it takes there and line up with the editor's.
+    TForm_suchen(QWidget* eltern, Umgebung& umgebung, const Aufgabensatz_Dokument& dokument,
+                 const Fensterskalierung& skalierung, Editoranzeige editor);
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
     void Steuerelemente_anlegen(int s);
-    void Ueber_den_Editor_legen();
     void Aufgabe_suchen(bool neu);
     void Information(const QString& text);
 
-    Programm& m_programm;
     Umgebung& m_umgebung;
+    const Aufgabensatz_Dokument& m_dokument;
+    Editoranzeige m_editor;
     QLineEdit* Edit_such_Aussagenanfang;
     QLineEdit* Edit_such_Aussagenende;
     QPushButton* But_suchen;

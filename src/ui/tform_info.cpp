@@ -1,24 +1,24 @@
 #include "ui/tform_info.h"
 
-#include "app/programm.h"
 #include "ui/fensterbau.h"
 #include "ui/programmsymbol.h"
 #include "ui/schriften.h"
 #include "ui/skalierung.h"
 
+#include "ui/umgebung.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
-TForm_Info::TForm_Info(Programm& programm) : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+TForm_Info::TForm_Info(QWidget* eltern, Umgebung& umgebung)
+    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form_Info"));
-    const Fensterskalierung skalierung = Skalierung_waehlen(programm.umgebung, this, QSize(297, 158), false);
+    const Fensterskalierung skalierung = Skalierung_waehlen(umgebung, this, QSize(297, 158), false);
     const int s = skalierung.s;
     Titel_setzen(this, QStringLiteral("Info"));
-    QFont schrift = Schrift(Skaliert(13, s), false);
-    schrift.setPointSize(Schriftgroesse(skalierung.Schriftbreite));
-    setFont(schrift);
+    setFont(Fensterschrift(Schriftgroesse(skalierung.Schriftbreite)));
 
     // A raised panel inside a lowered frame.
     QLabel* rahmen = Panel_anlegen(this, QStringLiteral("Panel1_Rahmen"), QFrame::Sunken);

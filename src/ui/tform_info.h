@@ -2,11 +2,12 @@
 
 #include <QDialog>
 
-class Programm;
+class QWidget;
+class Umgebung;
 
 // The about box: the program's name and version.
 class TForm_Info : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_Info(Programm& programm);
+    TForm_Info(QWidget* eltern, Umgebung& umgebung);
 };

@@ -115,8 +115,7 @@ Editorprogramm::Editorprogramm(int n, int bildschirmbreite) : Editorprogramm(n, 
 Editorprogramm::Editorprogramm(int n, const Bildschirmmasse& bildschirm) : Laufendes_Programm(bildschirm)
 {
     if (n >= 0) {
-        programm.daten.Satz = *Erzeugter_Satz(n);
-        programm.Status_anzeigen();
+        programm.dokument.Aendern([n](Aufgabensatz& satz) { satz = *Erzeugter_Satz(n); });
     }
 }
 
@@ -128,6 +127,7 @@ Editor_offen::Editor_offen(int n, const Bildschirmmasse& bildschirm) : Editorpro
 {
     // What the gate does once the password is right, without the prompt.
     Editor()->show();
+    QApplication::setActiveWindow(Editor()); // as the window system makes a modal window
     if (!QTest::qWaitForWindowActive(Editor()))
         qFatal("Editor wurde nicht aktiv");
 }

@@ -3,6 +3,7 @@
 #include "data/aufgabensatz.h"
 #include "editor/aufgaben_bearbeiten.h"
 #include "editor/passwortsatz.h"
+#include "editor/tform_speich.h"
 #include "laufendes_programm.h"
 
 #include <QByteArray>
@@ -73,7 +74,7 @@ public:
     // Viewing: the navigation and command buttons enabled, "&abbrechen" and
     // "aktual&isieren" disabled; while a task is edited the other way round.
     bool Knoepfe_im_Zustand(bool ansicht) const;
-    const Editorzustand& Zustand() const { return programm.daten.Editor; }
+    const Editorzustand& Zustand() const { return const_cast<Programm&>(programm).Editor().Zustand(); }
 };
 
 // The editor open over the main window, as the password gate leaves it.

@@ -331,8 +331,8 @@ void Test_Editorfenster::Neue_Aufgabe_wird_angehaengt()
     QVERIFY(!p.Felder_frei());
     QVERIFY(p.Knoepfe_im_Zustand(true));
     QCOMPARE(Titel_beider(p), Titel(QStringLiteral("Testsatz"), 11));
-    QCOMPARE(Anzeige(p.programm.daten.Satz, 11), Getippte_Aufgabe());
-    QCOMPARE(Anzeige(p.programm.daten.Satz, 3), Erzeugte_Aufgabe(3));
+    QCOMPARE(Anzeige(p.programm.dokument.Satz(), 11), Getippte_Aufgabe());
+    QCOMPARE(Anzeige(p.programm.dokument.Satz(), 3), Erzeugte_Aufgabe(3));
 
     // A task picked while a new one is entered lends its texts to a copy.
     p.Knopf("Speed_neue_Aufgabe");
@@ -343,8 +343,8 @@ void Test_Editorfenster::Neue_Aufgabe_wird_angehaengt()
     Aufgabentexte kopie = Erzeugte_Aufgabe(2);
     kopie.Aussagenanfang = QStringLiteral("Kopie");
     QCOMPARE(p.Nummer(), QStringLiteral("012"));
-    QCOMPARE(Anzeige(p.programm.daten.Satz, 12), kopie);
-    QCOMPARE(Anzeige(p.programm.daten.Satz, 2), Erzeugte_Aufgabe(2));
+    QCOMPARE(Anzeige(p.programm.dokument.Satz(), 12), kopie);
+    QCOMPARE(Anzeige(p.programm.dokument.Satz(), 2), Erzeugte_Aufgabe(2));
     QVERIFY(p.umgebung.Meldungen.isEmpty());
 }
 
@@ -361,9 +361,9 @@ void Test_Editorfenster::Aenderung_zeigt_danach_die_letzte_Aufgabe()
     p.Knopf("Speed_Daten_aktualisieren");
     QCOMPARE(p.Nummer(), QStringLiteral("010"));
     QCOMPARE(p.Felder(), Erzeugte_Aufgabe(10));
-    QCOMPARE(Anzeige(p.programm.daten.Satz, 3), Getippte_Aufgabe());
+    QCOMPARE(Anzeige(p.programm.dokument.Satz(), 3), Getippte_Aufgabe());
     QCOMPARE(Titel_beider(p), Titel(QStringLiteral("Testsatz"), 10));
-    QVERIFY(!p.Zustand().Satz_gesichert);
+    QVERIFY(!p.programm.dokument.Gesichert());
 }
 
 void Test_Editorfenster::Loeschen_data()
@@ -399,7 +399,7 @@ void Test_Editorfenster::Loeschen()
     QCOMPARE(p.Nummer(), nummer);
     QCOMPARE(p.Felder(), felder_von ? Erzeugte_Aufgabe(felder_von) : Aufgabentexte{});
     QCOMPARE(Titel_beider(p), Titel(QStringLiteral("Testsatz"), anzahl));
-    QCOMPARE(p.Zustand().Satz_gesichert, antwort == Antwort::Nein);
+    QCOMPARE(p.programm.dokument.Gesichert(), antwort == Antwort::Nein);
     QVERIFY(p.Knoepfe_im_Zustand(true));
 }
 
@@ -432,14 +432,14 @@ void Test_Editorfenster::Leeres_Feld_und_Leerzeichen()
     QVERIFY(p.Felder_frei());
     QVERIFY(p.Knoepfe_im_Zustand(false));
     QCOMPARE(p.Nummer(), QStringLiteral("003"));
-    QCOMPARE(Anzahl(p.programm.daten.Satz), 2);
+    QCOMPARE(Anzahl(p.programm.dokument.Satz()), 2);
 
     // A blank is content.
     Tippen(p.Feld(2), QStringLiteral(" "));
     p.Knopf("Speed_Daten_aktualisieren");
     QCOMPARE(p.umgebung.Meldungen.size(), 1);
-    QCOMPARE(Anzahl(p.programm.daten.Satz), 3);
-    QCOMPARE(Text(p.programm.daten.Satz.Nr(3).Aussagenende_2), QStringLiteral(" "));
+    QCOMPARE(Anzahl(p.programm.dokument.Satz()), 3);
+    QCOMPARE(Text(p.programm.dokument.Satz().Nr(3).Aussagenende_2), QStringLiteral(" "));
 }
 
 void Test_Editorfenster::Abbrechen_zeigt_die_Aufgabe_von_vorher()
@@ -456,7 +456,7 @@ void Test_Editorfenster::Abbrechen_zeigt_die_Aufgabe_von_vorher()
     QCOMPARE(p.Felder(), Erzeugte_Aufgabe(2));
     QVERIFY(!p.Felder_frei());
     QVERIFY(p.Knoepfe_im_Zustand(true));
-    QCOMPARE(Anzeige(p.programm.daten.Satz, 4), Erzeugte_Aufgabe(4));
+    QCOMPARE(Anzeige(p.programm.dokument.Satz(), 4), Erzeugte_Aufgabe(4));
     QCOMPARE(Titel_beider(p), Titel(QStringLiteral("Testsatz"), 5));
     // Even a cancelled edit counts as a change.
     p.umgebung.Antworten << Antwort::Nein;
@@ -483,7 +483,7 @@ void Test_Editorfenster::Satz_ohne_Aufgaben()
     QCOMPARE(p.Nummer(), QString());
     QCOMPARE(p.Felder(), Aufgabentexte{});
     QCOMPARE(p.umgebung.Meldungstexte(), (QStringList{Keine_Aufgaben, Keine_Aufgaben, Datensatz_leer}));
-    QVERIFY(p.Zustand().Satz_gesichert);
+    QVERIFY(p.programm.dokument.Gesichert());
 
     p.Knopf("Speed_neue_Aufgabe");
     QCOMPARE(p.Nummer(), QStringLiteral("001"));
@@ -542,7 +542,7 @@ void Test_Editorfenster::Schliessen()
 
     QCOMPARE(p.umgebung.Meldungstexte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
     QCOMPARE(p.Editor()->isVisible(), offen);
-    QCOMPARE(p.Zustand().Satz_gesichert, gesichert);
+    QCOMPARE(p.programm.dokument.Gesichert(), gesichert);
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
     if (offen)
         return;
@@ -616,7 +616,7 @@ void Test_Editorfenster::Neuer_Satz()
     QCOMPARE(Titel_beider(p), Titel(QStringLiteral("Vulkane"), 0));
     QCOMPARE(p.Nummer(), QString());
     QCOMPARE(p.Felder(), Aufgabentexte{});
-    QCOMPARE(p.programm.daten.Satz.Nr(2).Aussagenanfang.laenge, 0);
+    QCOMPARE(p.programm.dokument.Satz().Nr(2).Aussagenanfang.laenge, 0);
     // Until the set has a task again, the main window cannot start a game.
     QVERIFY(!p.Element("But_Aufgaben_stellen")->isEnabled());
     // The new set counts as saved until it is changed.
@@ -650,7 +650,7 @@ void Test_Editorfenster::Speichern_und_wieder_oeffnen()
     QCOMPARE(bytes.size(), 22017);
     QCOMPARE(bytes.mid(101, 2), QByteArray("\x01" "2"));
     QCOMPARE(bytes.mid(537, 9), QByteArray("\x08" "Anfang 2"));
-    QVERIFY(p.Zustand().Satz_gesichert);
+    QVERIFY(p.programm.dokument.Gesichert());
 
     // Opening it again goes through the dialog the main window shares.
     p.umgebung.Antworten << Antwort::Ja;
@@ -661,7 +661,7 @@ void Test_Editorfenster::Speichern_und_wieder_oeffnen()
     QCOMPARE(Titel_beider(p), Titel(QStringLiteral("Testsatz"), 2));
     QCOMPARE(p.Nummer(), QStringLiteral("001"));
     QCOMPARE(p.Felder(), Erzeugte_Aufgabe(2));
-    QCOMPARE(p.programm.daten.Aufgaben_oeffnen.Dateiname, datei);
+    QCOMPARE(p.programm.Aufgaben_oeffnen.Dateiname, datei);
     p.Knopf("BitBtn_zurueck");
     QVERIFY(!p.Editor()->isVisible());
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
@@ -683,7 +683,7 @@ void Test_Editorfenster::Speichern_scheitert()
     QCOMPARE(p.umgebung.Meldungstexte(),
              (QStringList{QStringLiteral("Der Ordner\n%1\nexistiert nicht.").arg(p.ordner.Pfad("fehlt")),
                           QStringLiteral("Dateizugriff verweigert")}));
-    QVERIFY(!p.Zustand().Satz_gesichert);
+    QVERIFY(!p.programm.dokument.Gesichert());
     QCOMPARE(p.umgebung.Speichern_Dialoge.size(), 1);
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
@@ -735,7 +735,7 @@ void Test_Editorfenster::Thema_aendern()
     QVERIFY(fokus);
     QCOMPARE(titel, QStringLiteral("   Thema angeben"));
     QCOMPARE(Titel_beider(p), Titel(QStringLiteral("Testsatz"), 3));
-    QVERIFY(!p.Zustand().Satz_gesichert); // a cancelled change still counts
+    QVERIFY(!p.programm.dokument.Gesichert()); // a cancelled change still counts
 
     // The field shows what was typed last, not the topic; it takes 60
     // characters, and the close box stores them.
@@ -750,7 +750,7 @@ void Test_Editorfenster::Thema_aendern()
     p.Knopf("But_Thema_aendern");
     QCOMPARE(beim_oeffnen, QStringLiteral("Vulkane"));
     QCOMPARE(Titel_beider(p), Titel(lang.left(60), 3));
-    QCOMPARE(Text(p.programm.daten.Satz.Kopf.Satz_Thema), lang.left(60));
+    QCOMPARE(Text(p.programm.dokument.Satz().Kopf.Satz_Thema), lang.left(60));
 
     // Escape is Cancel.
     p.umgebung.Fensterschritte << [](QDialog& dialog) {
@@ -766,6 +766,5 @@ void Test_Editorfenster::Thema_aendern()
     p.Knopf("But_Thema_aendern");
     QCOMPARE(Titel_beider(p), Titel(QString(), 3));
     QCOMPARE(p.umgebung.Modale_Fenster, QStringList(4, QStringLiteral("Form_Thema")));
-    QVERIFY(!p.programm.daten.Editor.Themenaenderung);
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }

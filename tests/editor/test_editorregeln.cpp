@@ -24,7 +24,6 @@ Editorzustand Im_Stand(Stand stand)
     Editorzustand zustand;
     zustand.Ansichtsmodus = stand == Stand::Ansicht;
     zustand.Neue_Aufgabe = stand == Stand::Neu;
-    zustand.Satz_gesichert = stand == Stand::Ansicht;
     return zustand;
 }
 
@@ -132,7 +131,6 @@ void Test_Editorregeln::Bearbeitung_beginnen()
     QCOMPARE(ergebnis, begonnen);
     QCOMPARE(zustand.Ansichtsmodus, !begonnen);
     QCOMPARE(zustand.Neue_Aufgabe, neu && begonnen);
-    QCOMPARE(zustand.Satz_gesichert, !begonnen);
     QCOMPARE(zustand.Rueckkehr_Index, begonnen ? c : 0);
 }
 
@@ -143,7 +141,6 @@ void Test_Editorregeln::Abbrechen_kehrt_zurueck()
     QCOMPARE(Bearbeitung_abbrechen(zustand), 3);
     QVERIFY(zustand.Ansichtsmodus);
     QVERIFY(!zustand.Neue_Aufgabe);
-    QVERIFY(!zustand.Satz_gesichert); // even a cancelled edit counts as a change
 }
 
 void Test_Editorregeln::Aktualisieren_data()
@@ -238,11 +235,9 @@ void Test_Editorregeln::Loeschen()
     QFETCH(int, gezeigt);
     auto satz = Erzeugter_Satz(n);
     const auto vorher = std::make_unique<Aufgabensatz>(*satz);
-    Editorzustand zustand;
 
-    QCOMPARE(Aufgabe_loeschen(zustand, *satz, t), gezeigt);
+    QCOMPARE(Aufgabe_loeschen(*satz, t), gezeigt);
     QCOMPARE(Text(satz->Kopf.Satz_Anzahl), QString::number(n - 1));
-    QVERIFY(!zustand.Satz_gesichert);
     for (int j = 1; j < t; ++j)
         QVERIFY(Bytes(satz->Nr(j)) == Bytes(vorher->Nr(j)));
     for (int j = t; j < n; ++j)
@@ -310,9 +305,7 @@ void Test_Editorregeln::Wache()
     QFETCH(Stand, stand);
     QFETCH(bool, gesichert);
     QFETCH(::Wache, wache);
-    Editorzustand zustand = Im_Stand(stand);
-    zustand.Satz_gesichert = gesichert;
-    QCOMPARE(Wache_pruefen(zustand), wache);
+    QCOMPARE(Wache_pruefen(Im_Stand(stand), gesichert), wache);
 }
 
 void Test_Editorregeln::Ersetzen_fragen_data()

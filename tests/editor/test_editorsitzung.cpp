@@ -106,8 +106,8 @@ void Test_Editorsitzung::Neuer_Satz_wird_gespeichert_und_gespielt()
     QVERIFY(p.Element("But_Aufgaben_stellen")->isEnabled());
 
     const QList<Aufgabentexte> gezeigt = Richtig_spielen(p, aufgaben);
-    QCOMPARE(p.programm.daten.Stand.Punkte, 8);
-    QCOMPARE(p.programm.daten.Stand.Punkte_moeglich, 8);
+    QCOMPARE(p.programm.spiel.Stand().Punkte, 8);
+    QCOMPARE(p.programm.spiel.Stand().Punkte_moeglich, 8);
     QVERIFY(gezeigt.contains(aufgaben[0]) && gezeigt.contains(aufgaben[1]));
     QCOMPARE(p.umgebung.Meldungstexte(), QStringList{Ende_Frage});
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
@@ -165,7 +165,7 @@ void Test_Editorsitzung::Passwort_Umlaute_und_Euro_bis_zum_Spiel()
     QVERIFY(!Einlass(p, QStringLiteral("TESSARO")));
     QVERIFY(Einlass(p, QStringLiteral("lehrerin")));
     const QList<Aufgabentexte> gezeigt = Richtig_spielen(p, aufgaben);
-    QCOMPARE(p.programm.daten.Stand.Punkte, 12);
+    QCOMPARE(p.programm.spiel.Stand().Punkte, 12);
     for (const Aufgabentexte& aufgabe : aufgaben)
         QVERIFY(gezeigt.contains(aufgabe));
     QCOMPARE(p.umgebung.Meldungstexte(), (QStringList{Falsches_Passwort, Ende_Frage}));

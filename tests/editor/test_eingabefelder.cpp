@@ -61,8 +61,10 @@ void Test_Eingabefelder::Zaehler_zeigen_die_Laenge()
     QCOMPARE(Zaehler(p), (QStringList{"8", "8", "8", "8", "8"})); // "Anfang 1", "Ende 1.1", ...
 
     // A stored task shows its lengths as soon as it is shown.
-    Setzen(p.programm.daten.Satz.Nr(12).Aussagenanfang, QString(100, u'a'));
-    Setzen(p.programm.daten.Satz.Nr(12).Aussagenende_3, QString());
+    p.programm.dokument.Aendern([](Aufgabensatz& satz) {
+        Setzen(satz.Nr(12).Aussagenanfang, QString(100, u'a'));
+        Setzen(satz.Nr(12).Aussagenende_3, QString());
+    });
     p.Knopf("Speed_letzte_Aufgabe");
     QCOMPARE(Zaehler(p), (QStringList{"100", "9", "9", "0", "9"}));
 
@@ -117,9 +119,11 @@ void Test_Eingabefelder::Ganzer_Text_sichtbar()
     p.Knopf("Speed_Bearbeitung_abbrechen");
 
     // Shown from the set after a short task, whose fields have the window's font.
-    Aufgabe& lang = p.programm.daten.Satz.Nr(3);
-    for (int k = 0; k <= 4; ++k)
-        Setzen(k == 0 ? lang.Aussagenanfang : Aussagenende(lang, k), QString(Volle_Feldlaenge, zeichen));
+    p.programm.dokument.Aendern([&](Aufgabensatz& satz) {
+        Aufgabe& lang = satz.Nr(3);
+        for (int k = 0; k <= 4; ++k)
+            Setzen(k == 0 ? lang.Aussagenanfang : Aussagenende(lang, k), QString(Volle_Feldlaenge, zeichen));
+    });
     p.Knopf("Speed_erste_Aufgabe");
     for (int k = 0; k <= 4; ++k)
         QCOMPARE(Schrifthoehe(p.Feld(k)), fensterhoehe);

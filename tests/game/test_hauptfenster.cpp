@@ -41,7 +41,7 @@ char* toString(const Zustand& z)
                        .constData());
 }
 
-class Spiel : public Laufendes_Programm {
+class Spielprogramm : public Laufendes_Programm {
 public:
     using Laufendes_Programm::Laufendes_Programm;
 
@@ -79,12 +79,12 @@ public:
     {
         return Element("Clientbereich")->width() - Element("Panel_links")->width() - Element("Panel_rechts")->width();
     }
-    const Aufgabe& Gezeigte_Aufgabe() const { return programm.daten.Satz.Nr(programm.daten.Stand.Aktuelle_Aufgabe); }
+    const Aufgabe& Gezeigte_Aufgabe() const { return programm.dokument.Satz().Nr(programm.spiel.Stand().Aktuelle_Aufgabe); }
 
     // The start button; a new game first asks for the name.
     void Aufgabe_stellen()
     {
-        if (programm.daten.Stand.Anzahl_gestellt == 0)
+        if (programm.spiel.Stand().Anzahl_gestellt == 0)
             Namen_vormerken(QStringLiteral("Anna"));
         Klicken("But_Aufgaben_stellen");
     }
@@ -118,7 +118,7 @@ const Zustand Wahl_offen_1{"&Aufgabe 1 stellen", false, true, true, false, false
 
 void Test_Hauptfenster::Startzustand()
 {
-    Spiel spiel;
+    Spielprogramm spiel;
     QCOMPARE(spiel.Hauptfenster().windowTitle(), QStringLiteral("  Thema: 'Europäische Städte' (4 Aufgaben)."));
     QCOMPARE(spiel.Jetzt(), Ruhe_mit_Taste);
     QCOMPARE(spiel.Element<QLabel>("Label_Kontrolle")->text(), QStringLiteral("Kon-\ntrolle"));
@@ -134,7 +134,7 @@ void Test_Hauptfenster::Startzustand()
         QCOMPARE(panel->palette().color(panel->foregroundRole()), QColor(255, 255, 0));
     }
     QCOMPARE(spiel.Balken(), 0);
-    QCOMPARE(spiel.programm.daten.Stand.Spielername, QStringLiteral("Wer ist da ?"));
+    QCOMPARE(spiel.programm.spiel.Stand().Spielername, QStringLiteral("Wer ist da ?"));
     QVERIFY(spiel.umgebung.Meldungen.isEmpty());
 }
 
@@ -164,7 +164,7 @@ void Test_Hauptfenster::Zeilen_nach_der_ersten_Aktivierung()
     QFETCH(int, beschriftung);
     QFETCH(int, kontrolle);
 
-    Spiel spiel;
+    Spielprogramm spiel;
     spiel.Clientgroesse(QSize(790, hoehe));
     QWidget* frage = spiel.Element("Panel_Frage");
     QCOMPARE(frage->geometry(), QRect(60, zeilen[0], 670, 24));
@@ -185,8 +185,8 @@ void Test_Hauptfenster::Zeilen_nach_der_ersten_Aktivierung()
 
 void Test_Hauptfenster::Ganzes_Spiel_mit_dem_Beispielsatz()
 {
-    Spiel spiel;
-    const Spielstand& stand = spiel.programm.daten.Stand;
+    Spielprogramm spiel;
+    const Spielstand& stand = spiel.programm.spiel.Stand();
     spiel.umgebung.Antworten << Umgebung::Antwort::Nein;
 
     for (int runde = 1; runde <= 4; ++runde) {
@@ -230,23 +230,23 @@ void Test_Hauptfenster::Ganzes_Spiel_mit_dem_Beispielsatz()
 
 void Test_Hauptfenster::Richtige_Wahl_zeigt_Loesung_und_vollen_Balken()
 {
-    Spiel spiel;
+    Spielprogramm spiel;
     spiel.Aufgabe_stellen();
     const auto ticks = spiel.Richtige_Ticks();
     for (int k = 1; k <= 4; ++k)
         spiel.Wahl(k)->setChecked(ticks[k - 1]);
     spiel.Klicken("But_Wahl_abgeschlossen");
 
-    QCOMPARE(spiel.programm.daten.Stand.Punkte, 4);
+    QCOMPARE(spiel.programm.spiel.Stand().Punkte, 4);
     for (int k = 1; k <= 4; ++k) {
         QCOMPARE(spiel.Kontrolle(k)->isChecked(), ticks[k - 1]);
         QCOMPARE(spiel.Wahl(k)->isChecked(), ticks[k - 1]);
         QVERIFY(!spiel.Wahl(k)->isEnabled());
         QCOMPARE(spiel.Farbe(QStringLiteral("Check_Antwort_%1_K").arg(k)), Teal);
         QCOMPARE(spiel.Farbe(QStringLiteral("Label%1").arg(k)), Teal);
-        const int t = spiel.programm.daten.Stand.Aktuelle_Aufgabe;
-        QCOMPARE(spiel.programm.daten.Stand.Loesung_wf[t][k], ticks[k - 1] ? QStringLiteral("w") : QStringLiteral(" f"));
-        QCOMPARE(spiel.programm.daten.Stand.Wahl_wf[t][k], spiel.programm.daten.Stand.Loesung_wf[t][k]);
+        const int t = spiel.programm.spiel.Stand().Aktuelle_Aufgabe;
+        QCOMPARE(spiel.programm.spiel.Stand().Loesung_wf[t][k], ticks[k - 1] ? QStringLiteral("w") : QStringLiteral(" f"));
+        QCOMPARE(spiel.programm.spiel.Stand().Wahl_wf[t][k], spiel.programm.spiel.Stand().Loesung_wf[t][k]);
     }
     QVERIFY(spiel.Element("Label_Kontrolle")->isVisible());
     QCOMPARE(spiel.Balken(), spiel.Breite_zwischen_Spalten());
@@ -266,13 +266,13 @@ void Test_Hauptfenster::Richtige_Wahl_zeigt_Loesung_und_vollen_Balken()
 
 void Test_Hauptfenster::Falsche_Wahl_bleibt_rot_auch_nach_Groessenaenderung()
 {
-    Spiel spiel;
+    Spielprogramm spiel;
     spiel.Aufgabe_stellen();
     const auto richtig = spiel.Richtige_Ticks();
     for (int k = 1; k <= 4; ++k)
         spiel.Wahl(k)->setChecked(!richtig[k - 1]);
     spiel.Klicken("But_Wahl_abgeschlossen");
-    QCOMPARE(spiel.programm.daten.Stand.Punkte, -4);
+    QCOMPARE(spiel.programm.spiel.Stand().Punkte, -4);
     QCOMPARE(spiel.Balken(), 0);
 
     // The rows follow the new size (see the worked figures of the row layout);
@@ -289,11 +289,11 @@ void Test_Hauptfenster::Falsche_Wahl_bleibt_rot_auch_nach_Groessenaenderung()
 
 void Test_Hauptfenster::Stopp_mit_Nein_aendert_nichts()
 {
-    Spiel spiel;
+    Spielprogramm spiel;
     spiel.Runde({true, false, true, false});
     spiel.Aufgabe_stellen();
     const Zustand vorher = spiel.Jetzt();
-    const Spielstand stand_vorher = spiel.programm.daten.Stand;
+    const Spielstand stand_vorher = spiel.programm.spiel.Stand();
 
     spiel.umgebung.Antworten << Umgebung::Antwort::Nein;
     spiel.Klicken("But_Stopp");
@@ -301,7 +301,7 @@ void Test_Hauptfenster::Stopp_mit_Nein_aendert_nichts()
     QCOMPARE(spiel.umgebung.Meldungstexte(), QStringList{Stopp_Frage});
     QCOMPARE(spiel.umgebung.Meldungen.first().symbol, Umgebung::Symbol::Warnung);
     QCOMPARE(spiel.Jetzt(), vorher);
-    const Spielstand& stand = spiel.programm.daten.Stand;
+    const Spielstand& stand = spiel.programm.spiel.Stand();
     QCOMPARE(stand.Anzahl_gestellt, stand_vorher.Anzahl_gestellt);
     QCOMPARE(stand.Punkte, stand_vorher.Punkte);
     QCOMPARE(stand.Wahl_ausgewertet, false);
@@ -309,16 +309,16 @@ void Test_Hauptfenster::Stopp_mit_Nein_aendert_nichts()
 
 void Test_Hauptfenster::Stopp_zwischen_zwei_Aufgaben()
 {
-    Spiel spiel;
+    Spielprogramm spiel;
     spiel.Runde();
     spiel.Runde();
-    const int punkte = spiel.programm.daten.Stand.Punkte;
+    const int punkte = spiel.programm.spiel.Stand().Punkte;
     spiel.umgebung.Antworten << Umgebung::Antwort::Ja << Umgebung::Antwort::Nein;
     spiel.Klicken("But_Stopp");
 
     QCOMPARE(spiel.umgebung.Meldungstexte(), (QStringList{Stopp_Frage, Stopp_Speichern_Frage}));
     QCOMPARE(spiel.Jetzt(), Ruhe_mit_Taste);
-    const Spielstand& stand = spiel.programm.daten.Stand;
+    const Spielstand& stand = spiel.programm.spiel.Stand();
     QCOMPARE(stand.Anzahl_gestellt, 0);
     QCOMPARE(stand.Punkte, punkte); // nothing more was scored
     QCOMPARE(stand.Punkte_moeglich, 8);
@@ -331,14 +331,14 @@ void Test_Hauptfenster::Stopp_zwischen_zwei_Aufgaben()
 
 void Test_Hauptfenster::Stopp_bei_offener_letzter_Aufgabe_beendet_einmal()
 {
-    Spiel spiel;
+    Spielprogramm spiel;
     for (int runde = 1; runde <= 3; ++runde)
         spiel.Runde();
     spiel.Aufgabe_stellen();
     const auto ticks = spiel.Richtige_Ticks();
     for (int k = 1; k <= 4; ++k)
         spiel.Wahl(k)->setChecked(ticks[k - 1]);
-    const int punkte = spiel.programm.daten.Stand.Punkte;
+    const int punkte = spiel.programm.spiel.Stand().Punkte;
 
     spiel.umgebung.Antworten << Umgebung::Antwort::Ja << Umgebung::Antwort::Nein;
     spiel.Klicken("But_Stopp");
@@ -346,7 +346,7 @@ void Test_Hauptfenster::Stopp_bei_offener_letzter_Aufgabe_beendet_einmal()
     // The open choice is scored as ticked, and the game ends through its last
     // task: once, with that question and not the one of a stop.
     QCOMPARE(spiel.umgebung.Meldungstexte(), (QStringList{Stopp_Frage, Ende_Frage}));
-    const Spielstand& stand = spiel.programm.daten.Stand;
+    const Spielstand& stand = spiel.programm.spiel.Stand();
     QCOMPARE(stand.Punkte, punkte + 4);
     QCOMPARE(stand.Punkte_moeglich, 16);
     QCOMPARE(stand.Anzahl_gestellt, 0);
@@ -362,7 +362,7 @@ void Test_Hauptfenster::Stopp_bei_offener_letzter_Aufgabe_beendet_einmal()
 // starts the next game after it.
 void Test_Hauptfenster::Ganzes_Spiel_nur_mit_der_Tastatur()
 {
-    Spiel spiel;
+    Spielprogramm spiel;
     QWidget& fenster = spiel.Hauptfenster();
     auto taste = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &fenster, k, m);
@@ -376,34 +376,34 @@ void Test_Hauptfenster::Ganzes_Spiel_nur_mit_der_Tastatur()
 
     spiel.Namen_vormerken(QStringLiteral("Anna"));
     taste(Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 1);
+    QTRY_COMPARE(spiel.programm.spiel.Stand().Anzahl_gestellt, 1);
     QVERIFY(fokus_auf(spiel.Wahl(2)));
     taste(Qt::Key_Space);
     QVERIFY(spiel.Wahl(2)->isChecked());
     taste(Qt::Key_W, Qt::AltModifier);
-    QTRY_VERIFY(spiel.programm.daten.Stand.Wahl_ausgewertet);
-    QCOMPARE(spiel.programm.daten.Stand.Wahl_wf[spiel.programm.daten.Stand.Aktuelle_Aufgabe][2], QStringLiteral("w"));
+    QTRY_VERIFY(spiel.programm.spiel.Stand().Wahl_ausgewertet);
+    QCOMPARE(spiel.programm.spiel.Stand().Wahl_wf[spiel.programm.spiel.Stand().Aktuelle_Aufgabe][2], QStringLiteral("w"));
 
     taste(Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 2);
+    QTRY_COMPARE(spiel.programm.spiel.Stand().Anzahl_gestellt, 2);
     spiel.umgebung.Antworten << Umgebung::Antwort::Ja << Umgebung::Antwort::Nein;
     QVERIFY(fokus_auf(spiel.Element("But_Stopp")));
     taste(Qt::Key_Space);
-    QTRY_COMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 0);
+    QTRY_COMPARE(spiel.programm.spiel.Stand().Anzahl_gestellt, 0);
     QCOMPARE(spiel.Element<QToolButton>("But_Aufgaben_stellen")->text(), QStringLiteral("&Aufgabe 1 stellen"));
 
     // The next game, started from the keyboard as well.
     spiel.Namen_vormerken(QStringLiteral("Anna"));
     taste(Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 1);
-    QCOMPARE(spiel.programm.daten.Stand.Punkte_moeglich, 4);
+    QTRY_COMPARE(spiel.programm.spiel.Stand().Anzahl_gestellt, 1);
+    QCOMPARE(spiel.programm.spiel.Stand().Punkte_moeglich, 4);
     QCOMPARE(spiel.umgebung.Meldungstexte(), (QStringList{Stopp_Frage, Stopp_Speichern_Frage}));
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 
 void Test_Hauptfenster::Leerer_Aufgabensatz()
 {
-    Spiel spiel;
+    Spielprogramm spiel;
     Aufgabensatz leer{};
     Setzen(leer.Kopf.Satz_Thema, QStringLiteral("Leer"));
     Setzen(leer.Kopf.Satz_Anzahl, QStringLiteral("0"));
@@ -420,7 +420,7 @@ void Test_Hauptfenster::Leerer_Aufgabensatz()
     QTest::keyClick(&spiel.Hauptfenster(), Qt::Key_A, Qt::AltModifier);
     QCoreApplication::processEvents();
     QVERIFY(spiel.umgebung.Modale_Fenster.isEmpty()); // no name dialog
-    QCOMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 0);
+    QCOMPARE(spiel.programm.spiel.Stand().Anzahl_gestellt, 0);
 
     // A set with tasks opens the way again.
     Aufgabensatz beispiel{};
@@ -431,7 +431,7 @@ void Test_Hauptfenster::Leerer_Aufgabensatz()
     QCOMPARE(spiel.Jetzt(), Ruhe_mit_Taste);
     QCOMPARE(spiel.Element("But_Aufgaben_stellen")->toolTip(), QString());
     spiel.Aufgabe_stellen();
-    QCOMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 1);
+    QCOMPARE(spiel.programm.spiel.Stand().Anzahl_gestellt, 1);
     QVERIFY(spiel.umgebung.Meldungen.isEmpty());
 }
 
@@ -479,8 +479,8 @@ void Test_Hauptfenster::Aufgabensatz_oeffnen()
     QFETCH(QString, titel);
     QFETCH(QString, meldung);
 
-    Spiel spiel;
-    const QByteArray vorher(reinterpret_cast<const char*>(&spiel.programm.daten.Satz), sizeof(Aufgabensatz));
+    Spielprogramm spiel;
+    const QByteArray vorher(reinterpret_cast<const char*>(&spiel.programm.dokument.Satz()), sizeof(Aufgabensatz));
     spiel.ordner.Schreiben("satz.AUS", inhalt);
     spiel.umgebung.Dateinamen << spiel.ordner.Pfad("satz.AUS");
     spiel.Menue_waehlen("DatensatzDateiffnen1");
@@ -493,7 +493,7 @@ void Test_Hauptfenster::Aufgabensatz_oeffnen()
         QVERIFY(spiel.umgebung.Meldungen.isEmpty());
     } else {
         QCOMPARE(spiel.umgebung.Meldungstexte(), QStringList{meldung});
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&spiel.programm.daten.Satz), sizeof(Aufgabensatz)), vorher);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&spiel.programm.dokument.Satz()), sizeof(Aufgabensatz)), vorher);
     }
     QCOMPARE(spiel.Jetzt(), Ruhe_mit_Taste);
 
@@ -506,18 +506,18 @@ void Test_Hauptfenster::Aufgabensatz_oeffnen()
 
 void Test_Hauptfenster::Spiel_mit_der_Tastatur()
 {
-    Spiel spiel;
+    Spielprogramm spiel;
     spiel.Namen_vormerken(QStringLiteral("Anna"));
     QTest::keyClick(&spiel.Hauptfenster(), Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(spiel.programm.daten.Stand.Anzahl_gestellt, 1);
+    QTRY_COMPARE(spiel.programm.spiel.Stand().Anzahl_gestellt, 1);
     QTest::keyClick(&spiel.Hauptfenster(), Qt::Key_W, Qt::AltModifier);
-    QTRY_VERIFY(spiel.programm.daten.Stand.Wahl_ausgewertet);
+    QTRY_VERIFY(spiel.programm.spiel.Stand().Wahl_ausgewertet);
     QTRY_COMPARE(spiel.Element<QToolButton>("But_Aufgaben_stellen")->text(), QStringLiteral("&Aufgabe 2 stellen"));
 }
 
 void Test_Hauptfenster::Balken_ein_und_aus()
 {
-    Spiel spiel;
+    Spielprogramm spiel;
     QAction* balken = spiel.Menue("rotBalken");
     // Before any task the bar has no length, also when switched back on.
     spiel.Menue_waehlen("rotBalken");
@@ -555,7 +555,7 @@ void Test_Hauptfenster::Balken_ein_und_aus()
 
 void Test_Hauptfenster::Hintergrundfarbe()
 {
-    Spiel spiel;
+    Spielprogramm spiel;
     QCOMPARE(spiel.Farbe("Clientbereich"), QColor(100, 100, 150));
     spiel.umgebung.Farben << QColor(10, 20, 30) << std::nullopt;
     spiel.Menue_waehlen("Hintergrundfarbewhlen1");

@@ -45,7 +45,7 @@ void Test_Namensdialog::Leeres_Feld_wird_nicht_angenommen()
     QVERIFY(offen_nach_escape);
     QCOMPARE(p.umgebung.Modale_Fenster, QStringList{QStringLiteral("Form_Name")});
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
-    QCOMPARE(p.programm.daten.Stand.Spielername, QStringLiteral("Wer ist da ?"));
+    QCOMPARE(p.programm.spiel.Stand().Spielername, QStringLiteral("Wer ist da ?"));
 }
 
 void Test_Namensdialog::Jedes_Spiel_fragt_mit_leerem_Feld()
@@ -53,8 +53,8 @@ void Test_Namensdialog::Jedes_Spiel_fragt_mit_leerem_Feld()
     Laufendes_Programm p;
     p.Namen_vormerken(QStringLiteral("Anna Maria"));
     p.Klicken("But_Aufgaben_stellen");
-    QCOMPARE(p.programm.daten.Stand.Spielername, QStringLiteral("Anna Maria"));
-    QCOMPARE(p.programm.daten.Stand.Anzahl_gestellt, 1);
+    QCOMPARE(p.programm.spiel.Stand().Spielername, QStringLiteral("Anna Maria"));
+    QCOMPARE(p.programm.spiel.Stand().Anzahl_gestellt, 1);
     p.umgebung.Antworten << Umgebung::Antwort::Ja << Umgebung::Antwort::Nein;
     p.Klicken("But_Stopp");
 
@@ -67,8 +67,8 @@ void Test_Namensdialog::Jedes_Spiel_fragt_mit_leerem_Feld()
     };
     p.Klicken("But_Aufgaben_stellen");
     QCOMPARE(feld_beim_oeffnen, QString());
-    QCOMPARE(p.programm.daten.Stand.Spielername, QStringLiteral("Anna Maria"));
-    QCOMPARE(p.programm.daten.Stand.Anzahl_gestellt, 1);
+    QCOMPARE(p.programm.spiel.Stand().Spielername, QStringLiteral("Anna Maria"));
+    QCOMPARE(p.programm.spiel.Stand().Anzahl_gestellt, 1);
     QCOMPARE(p.umgebung.Modale_Fenster, (QStringList{QStringLiteral("Form_Name"), QStringLiteral("Form_Name")}));
 
     // Further tasks of the same game do not ask.
@@ -96,7 +96,7 @@ void Test_Namensdialog::Eingabe_begrenzt()
     Laufendes_Programm p;
     p.Namen_vormerken(getippt);
     p.Menue_waehlen("Namenndern1");
-    QCOMPARE(p.programm.daten.Stand.Spielername, name);
+    QCOMPARE(p.programm.spiel.Stand().Spielername, name);
 }
 
 void Test_Namensdialog::Namen_aendern_waehrend_des_Spiels()
@@ -104,12 +104,12 @@ void Test_Namensdialog::Namen_aendern_waehrend_des_Spiels()
     Laufendes_Programm p;
     p.Namen_vormerken(QStringLiteral("Anna"));
     p.Klicken("But_Aufgaben_stellen");
-    const int aufgabe = p.programm.daten.Stand.Aktuelle_Aufgabe;
+    const int aufgabe = p.programm.spiel.Stand().Aktuelle_Aufgabe;
 
     p.Namen_vormerken(QStringLiteral("Bert"));
     p.Menue_waehlen("Namenndern1");
 
-    const Spielstand& stand = p.programm.daten.Stand;
+    const Spielstand& stand = p.programm.spiel.Stand();
     QCOMPARE(stand.Spielername, QStringLiteral("Bert"));
     QCOMPARE(stand.Anzahl_gestellt, 1);
     QCOMPARE(stand.Aktuelle_Aufgabe, aufgabe);

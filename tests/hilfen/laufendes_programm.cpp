@@ -44,7 +44,17 @@ Laufendes_Programm::~Laufendes_Programm() = default;
 
 TForm1& Laufendes_Programm::Hauptfenster() const
 {
-    return *programm.Form1;
+    return const_cast<Programm&>(programm).Hauptfenster();
+}
+
+QList<QWidget*> Laufendes_Programm::Alle_Fenster()
+{
+    QList<QWidget*> fenster;
+    for (const char* name : {"Form1", "Form_Speich", "Form_Thema", "Form_Passwort", "Form_Passwort_aendern",
+                             "Form_suchen", "Form_Dat_Dr_Einstellung", "Form_Name", "Form_Einzel_Ergebnis",
+                             "Form_Ges_Ergebnis", "Form_Info"})
+        fenster << programm.Fenster(QString::fromLatin1(name));
+    return fenster;
 }
 
 void Laufendes_Programm::Klicken(const QString& name) const

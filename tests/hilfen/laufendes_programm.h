@@ -58,6 +58,9 @@ public:
     void Klicken(const QString& name) const;
     void Menue_waehlen(const QString& name) const;
 
+    // Every window of the program, each made as its first use would make it.
+    QList<QWidget*> Alle_Fenster();
+
     // Scripts the next modal name dialog: the name typed, then OK.
     void Namen_vormerken(const QString& name);
 
@@ -71,10 +74,14 @@ public:
     Programm programm;
 
 private:
-    // The main window's controls first: names such as "Label1" repeat in other windows.
+    // The main window's controls first: names such as "Label1" repeat in
+    // other windows. A window not made yet is made, as its first use would.
     template <typename Steuerelement>
     Steuerelement* Suchen(const QString& name) const
     {
+        if (QWidget* fenster = const_cast<Programm&>(programm).Fenster(name))
+            if (auto* element = qobject_cast<Steuerelement*>(fenster))
+                return element;
         QList<QWidget*> fenster_liste = QApplication::topLevelWidgets();
         fenster_liste.prepend(&Hauptfenster());
         for (QWidget* fenster : fenster_liste) {

@@ -107,8 +107,11 @@ int Skript_Umgebung::Modal_zeigen(QDialog& fenster)
     Modale_Fenster << fenster.objectName();
     QPointer<QWidget> darunter = QApplication::activeWindow();
     fenster.setResult(QDialog::Rejected);
-    // Shown without a modal loop of its own: the script is the user.
+    // Shown without a modal loop of its own: the script is the user. It is the
+    // active window, as the window system makes a modal one; the offscreen
+    // screen would leave a window that belongs to another inactive.
     fenster.show();
+    QApplication::setActiveWindow(&fenster);
     if (Fensterschritte.isEmpty())
         Unerwartet << QStringLiteral("Fenster ohne Schritt: ") + fenster.objectName();
     else
@@ -120,6 +123,7 @@ int Skript_Umgebung::Modal_zeigen(QDialog& fenster)
     // As the window system does when a modal window closes.
     if (darunter) {
         darunter->activateWindow();
+        QApplication::setActiveWindow(darunter);
         if (!QTest::qWaitForWindowActive(darunter))
             Unerwartet << QStringLiteral("Fenster wurde nicht wieder aktiv: ") + darunter->objectName();
     }

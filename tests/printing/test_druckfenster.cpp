@@ -7,6 +7,7 @@
 #include "data/standardfehler.h"
 #include "printing/aufgabensatz_druck.h"
 #include "printing/drucker_flaeche.h"
+#include "editor/tform_speich.h"
 #include "printing/tform_dat_dr_einstellung.h"
 #include "ui/qt_umgebung.h"
 
@@ -27,12 +28,20 @@ namespace {
 
 const QString Zu_gross_bei_12 = QStringLiteral("Dieser Datensatz hat nur \n12 Aufgaben!");
 
-// The program with a set of 12 tasks, and the print settings window at hand.
+// The program with a set of 12 tasks, the editor open, from which the print
+// settings window opens.
 class Druckprogramm : public Laufendes_Programm {
 public:
-    Druckprogramm() { programm.daten.Satz = Satz_mit(12); }
+    Druckprogramm()
+    {
+        programm.dokument.Aendern([&](Aufgabensatz& satz) { satz = Satz_mit(12); });
+        programm.Editor().show();
+        QApplication::setActiveWindow(&programm.Editor());
+        if (!QTest::qWaitForWindowActive(&programm.Editor()))
+            qFatal("Editor wurde nicht aktiv");
+    }
 
-    TForm_Dat_Dr_Einstellung& Fenster() const { return *programm.Form_Dat_Dr_Einstellung; }
+    TForm_Dat_Dr_Einstellung& Fenster() const { return const_cast<Programm&>(programm).Druckeinstellungen(); }
     QLineEdit* Feld(const char* name) const { return Fenster().findChild<QLineEdit*>(name); }
     void Waehlen(const QString& knopf) const
     {
@@ -63,7 +72,7 @@ public:
     {
         Vormerken(schritt);
         umgebung.Druckerwahl << drucken;
-        Fenster().Einstellen_und_drucken(&Hauptfenster());
+        Fenster().Einstellen_und_drucken();
     }
 };
 
@@ -121,7 +130,7 @@ void Test_Druckfenster::Bis_wird_bei_jeder_Ziffer_geprueft()
     QVERIFY(!p.Fenster().isVisible());
     QCOMPARE(p.Fenster().Einstellungen().von, 3);
     QCOMPARE(p.Fenster().Einstellungen().bis, 12);
-    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+    QVERIFY2(p.umgebung.Unerwartet.isEmpty(), qPrintable(p.umgebung.Unerwartet.join(u'/')));
 }
 
 void Test_Druckfenster::Von_wird_beim_Verlassen_geprueft()
@@ -144,7 +153,7 @@ void Test_Druckfenster::Von_wird_beim_Verlassen_geprueft()
     QCOMPARE(p.Feld("Edit_von")->text(), QString());
     QVERIFY(fokus_zurueck);
     QVERIFY(!p.Fenster().isVisible());
-    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+    QVERIFY2(p.umgebung.Unerwartet.isEmpty(), qPrintable(p.umgebung.Unerwartet.join(u'/')));
 }
 
 void Test_Druckfenster::Null_und_Buchstaben_abgewiesen()
@@ -184,7 +193,7 @@ void Test_Druckfenster::Schliessen_nur_mit_passendem_Bereich()
     QVERIFY(offen_nach_kreuz);
     QVERIFY(!p.Fenster().isVisible());
     QCOMPARE(p.umgebung.Meldungstexte(), QStringList());
-    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+    QVERIFY2(p.umgebung.Unerwartet.isEmpty(), qPrintable(p.umgebung.Unerwartet.join(u'/')));
 }
 
 void Test_Druckfenster::Bereich_eines_anderen_Satzes_abgewiesen()
@@ -200,7 +209,7 @@ void Test_Druckfenster::Bereich_eines_anderen_Satzes_abgewiesen()
     QVERIFY(!p.Fenster().isVisible());
 
     // A set of 5 tasks is loaded; the range 3 to 12 no longer fits.
-    p.programm.daten.Satz = Satz_mit(5);
+    p.programm.dokument.Aendern([&](Aufgabensatz& satz) { satz = Satz_mit(5); });
     bool offen = false;
     QString zaehler;
     p.Oeffnen([&](QDialog& fenster) {
@@ -215,13 +224,13 @@ void Test_Druckfenster::Bereich_eines_anderen_Satzes_abgewiesen()
     QVERIFY(offen);
     QVERIFY(!p.Fenster().isVisible());
     QCOMPARE(p.umgebung.Meldungstexte(), QStringList());
-    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+    QVERIFY2(p.umgebung.Unerwartet.isEmpty(), qPrintable(p.umgebung.Unerwartet.join(u'/')));
 }
 
 void Test_Druckfenster::Einstellungen_bleiben_und_werden_gedruckt()
 {
     Druckprogramm p;
-    p.programm.daten.Stand.Spielername = QStringLiteral("Anna");
+    p.programm.spiel.Spielername_setzen(QStringLiteral("Anna"));
     const QString zeile = QStringLiteral("Kreuze alle wahren Enden an.");
     p.Oeffnen([&](QDialog& fenster) {
         Tippen(fenster.findChild<QLineEdit*>("Edit_zus_Zeile"), zeile);
@@ -239,7 +248,7 @@ void Test_Druckfenster::Einstellungen_bleiben_und_werden_gedruckt()
         },
         true);
     QCOMPARE(gesehen, zeile);
-    const Umgebung::Druckdialog* aufgabendruck = &p.programm.daten.Druck_Aufgaben;
+    const Umgebung::Druckdialog* aufgabendruck = &p.programm.Druck_Aufgaben;
     QCOMPARE(p.umgebung.Druckdialoge, (QList<const Umgebung::Druckdialog*>{aufgabendruck, aufgabendruck}));
     QCOMPARE(p.umgebung.Drucke.size(), 1);
     const Druckprotokoll& druck = *p.umgebung.Drucke.first();
@@ -252,14 +261,14 @@ void Test_Druckfenster::Einstellungen_bleiben_und_werden_gedruckt()
         QVERIFY(g.text != "w" && g.text != "f");
 
     // An empty set: the count label shows 0.
-    p.programm.daten.Satz = Satz_mit(0);
+    p.programm.dokument.Aendern([&](Aufgabensatz& satz) { satz = Satz_mit(0); });
     QString zaehler;
     p.Oeffnen([&](QDialog& fenster) {
         zaehler = fenster.findChild<QLabel*>("Label1")->text();
         p.Ok();
     });
     QCOMPARE(zaehler, QStringLiteral("Dieser Datensatz hat 0 Aufgaben."));
-    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+    QVERIFY2(p.umgebung.Unerwartet.isEmpty(), qPrintable(p.umgebung.Unerwartet.join(u'/')));
 }
 
 void Test_Druckfenster::Ergebnisse_aus_den_Fenstern_drucken()
@@ -282,7 +291,7 @@ void Test_Druckfenster::Ergebnisse_aus_den_Fenstern_drucken()
     // results print on the printer chosen for task sets.
     const auto& dialoge = p.umgebung.Druckdialoge;
     QCOMPARE(dialoge.size(), 3);
-    QCOMPARE(dialoge[1], &p.programm.daten.Druck_Aufgaben);
+    QCOMPARE(dialoge[1], &p.programm.Druck_Aufgaben);
     QCOMPARE(dialoge[2], dialoge[0]);
     QVERIFY(dialoge[0] != dialoge[1]);
     QCOMPARE(p.umgebung.Drucke.size(), 2);
@@ -292,7 +301,7 @@ void Test_Druckfenster::Ergebnisse_aus_den_Fenstern_drucken()
     const Druckprotokoll& gesamt = *p.umgebung.Drucke[1];
     QCOMPARE(gesamt.Text(QStringLiteral("1.)")).von, QPoint(250, 400));
     QVERIFY(gesamt.Texte_auf_Seite(1).at(2).startsWith(QStringLiteral("  Anna       erreichte am")));
-    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+    QVERIFY2(p.umgebung.Unerwartet.isEmpty(), qPrintable(p.umgebung.Unerwartet.join(u'/')));
 }
 
 // Each print entry has the preview beside it, and no two entries of a menu
@@ -329,7 +338,7 @@ void Test_Druckfenster::Seitenansicht_neben_jedem_Druckeintrag()
 void Test_Druckfenster::Seitenansicht_des_Aufgabensatzes()
 {
     Druckprogramm p;
-    p.programm.daten.Stand.Spielername = QStringLiteral("Anna");
+    p.programm.spiel.Spielername_setzen(QStringLiteral("Anna"));
     p.Vormerken([&](QDialog&) {
         p.Waehlen("RadioGroup_w_f_Dr_1");
         p.Ok();
@@ -352,9 +361,9 @@ void Test_Druckfenster::Seitenansicht_des_Aufgabensatzes()
         QCOMPARE(druck->seiten, gezeigt.seiten);
         QCOMPARE(druck->zeichnungen, gezeigt.zeichnungen);
     }
-    const Umgebung::Druckdialog* aufgabendruck = &p.programm.daten.Druck_Aufgaben;
+    const Umgebung::Druckdialog* aufgabendruck = &p.programm.Druck_Aufgaben;
     QCOMPARE(p.umgebung.Druckdialoge, (QList<const Umgebung::Druckdialog*>{aufgabendruck, aufgabendruck}));
-    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+    QVERIFY2(p.umgebung.Unerwartet.isEmpty(), qPrintable(p.umgebung.Unerwartet.join(u'/')));
 }
 
 // The previews of both results windows: closed without printing, nothing is
@@ -401,8 +410,8 @@ void Test_Druckfenster::Seitenansicht_der_Ergebnisse()
         QCOMPARE(p.umgebung.Druckdialoge.size(), 3);
         QCOMPARE(p.umgebung.Druckdialoge.count(p.umgebung.Druckdialoge.first()), 3);
     }
-    QCOMPARE(p.umgebung.Druckdialoge.first(), &p.programm.daten.Druck_Aufgaben);
-    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+    QCOMPARE(p.umgebung.Druckdialoge.first(), &p.programm.Druck_Aufgaben);
+    QVERIFY2(p.umgebung.Unerwartet.isEmpty(), qPrintable(p.umgebung.Unerwartet.join(u'/')));
 }
 
 namespace {

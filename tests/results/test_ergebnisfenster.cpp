@@ -6,6 +6,7 @@
 
 #include "data/aufgabensatz.h"
 #include "game/tform1.h"
+#include "results/tform_einzel_ergebnis.h"
 #include "results/ergebniszellen.h"
 #include "results/gesamtergebnis.h"
 #include "results/zeitpunkt.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -126,7 +128,7 @@ public:
     {
         return Element<QToolButton>("But_Aufgaben_stellen")->text() == QStringLiteral("&Aufgabe 1 stellen")
                && Element("But_Aufgaben_stellen")->isEnabled() && !Element("But_Stopp")->isEnabled()
-               && Menue("LetztesEinzelErgebnis1")->isEnabled() && programm.daten.Stand.Anzahl_gestellt == 0;
+               && Menue("LetztesEinzelErgebnis1")->isEnabled() && programm.spiel.Stand().Anzahl_gestellt == 0;
     }
 };
 
@@ -172,7 +174,7 @@ void Test_Ergebnisfenster::Einzelfenster_vor_dem_ersten_Spiel()
     QCOMPARE(a.Zelle(2, 3), QStringLiteral(" Ein-"));
     QCOMPARE(a.zellen[3], (QStringList{"", " w/ f", "", " gabe", " Pkte."}));
     QCOMPARE(a.Belegte_Zellen(), 6);
-    QCOMPARE(spiel.programm.daten.Anzahl_angezeigt, 0);
+    QCOMPARE(spiel.programm.Einzelergebnisse().Anzahl_angezeigt(), 0);
     QCOMPARE(schrift.pointSize(), 8);
 
     // Maximised on the test screen, 800 pixels wide: 796 with the frame of 2
@@ -263,8 +265,8 @@ void Test_Ergebnisfenster::Raster_auf_grossem_Bildschirm()
 void Test_Ergebnisfenster::Ganzes_Spiel_durch_die_Fenster()
 {
     Ergebnisspiel spiel;
-    const Spielstand& stand = spiel.programm.daten.Stand;
-    const Aufgabensatz& satz = spiel.programm.daten.Satz;
+    const Spielstand& stand = spiel.programm.spiel.Stand();
+    const Aufgabensatz& satz = spiel.programm.dokument.Satz();
     spiel.Namen_vormerken(QStringLiteral("Anna"));
     spiel.umgebung.Antworten << Umgebung::Antwort::Ja;
     spiel.umgebung.Dateinamen << spiel.ordner.Pfad("anna.ERG");
@@ -306,8 +308,9 @@ void Test_Ergebnisfenster::Ganzes_Spiel_durch_die_Fenster()
     for (int r = 5; r <= 40; ++r)
         QVERIFY(Satz_lesen(datei, r) == Satzbild());
 
-    // The end of the game filled the individual results without showing them.
-    const Anblick gefuellt = Ansehen(spiel.Fenster(Einzel));
+    // Both windows from the menu: the individual results show the game.
+    const Anblick gefuellt = spiel.Einzelfenster();
+    QCOMPARE(gefuellt.titel, QStringLiteral("   das letzte Einzel-Ergebnis"));
     QCOMPARE(gefuellt.Zelle(0, 2), Kopfzeile("Anna", zeit, 4, 16));
     QCOMPARE(gefuellt.Zelle(1, 2), QStringLiteral("  Europäische Städte"));
     const int t2 = stand.Reihenfolge[2];
@@ -320,10 +323,9 @@ void Test_Ergebnisfenster::Ganzes_Spiel_durch_die_Fenster()
         QCOMPARE(gefuellt.Zelle(11 + k, 3), QStringLiteral("    w"));
         QCOMPARE(gefuellt.Zelle(11 + k, 4), wahr ? QStringLiteral("   1") : QStringLiteral("  -1"));
     }
-    QCOMPARE(spiel.programm.daten.Anzahl_angezeigt, 4);
+    QCOMPARE(spiel.programm.Einzelergebnisse().Anzahl_angezeigt(), 4);
+    QCOMPARE(spiel.Einzelfenster(), gefuellt); // again the same
 
-    // Both windows from the menu.
-    QCOMPARE(spiel.Einzelfenster(), (Anblick{QStringLiteral("   das letzte Einzel-Ergebnis"), gefuellt.zellen}));
     const Anblick gesamt = spiel.Gesamtfenster();
     QCOMPARE(gesamt.Zelle(0, 0), QStringLiteral("     1"));
     QCOMPARE(gesamt.Zelle(0, 1), QStringLiteral("  Anna       erreichte am   %1  Uhr      4  von  16  Punkten")
@@ -332,7 +334,7 @@ void Test_Ergebnisfenster::Ganzes_Spiel_durch_die_Fenster()
     QCOMPARE(gesamt.Belegte_Zellen(), 3);
     // No caption text: a blank, for an empty one would show the program's name.
     QCOMPARE(gesamt.titel, QStringLiteral(" "));
-    QCOMPARE(spiel.umgebung.Modale_Fenster, (QStringList{"Form_Name", Einzel, Gesamt}));
+    QCOMPARE(spiel.umgebung.Modale_Fenster, (QStringList{"Form_Name", Einzel, Einzel, Gesamt}));
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 
@@ -343,7 +345,7 @@ void Test_Ergebnisfenster::Stopp_nach_drei_Aufgaben_mit_Speichern()
 
     QCOMPARE(spiel.umgebung.Meldungstexte(), (QStringList{Stopp_Frage, Stopp_Speichern_Frage}));
     QVERIFY(spiel.Im_Ruhezustand());
-    const int punkte = spiel.programm.daten.Stand.Punkte;
+    const int punkte = spiel.programm.spiel.Stand().Punkte;
     const QByteArray datei = spiel.ordner.Lesen("bert.ERG");
     QCOMPARE(datei.size(), Ergebnisdateilaenge);
     QCOMPARE(Satz_lesen(datei, 0).texte.mid(3), (QList<QByteArray>{QByteArray::number(punkte), "12"}));
@@ -352,35 +354,22 @@ void Test_Ergebnisfenster::Stopp_nach_drei_Aufgaben_mit_Speichern()
     for (int r = 4; r <= 40; ++r)
         QVERIFY2(Satz_lesen(datei, r) == Satzbild(), qPrintable(QStringLiteral("Satz %1").arg(r)));
     QCOMPARE(Eintrag::Aus(spiel.ordner.Lesen(Gesamtprotokoll)).moeglich, 12);
-
-    QCOMPARE(spiel.programm.daten.Anzahl_angezeigt, 3);
 }
 
-void Test_Ergebnisfenster::Nach_Stopp_zeigt_das_Raster_die_gespeicherte_Tabelle()
+// After a stop, saved or not, the window shows the game as far as it went.
+void Test_Ergebnisfenster::Nach_Stopp_zeigt_das_Fenster_das_gestoppte_Spiel()
 {
-    // The table is changed while the save dialog is open, so that it differs
-    // from the last game, which the grid showed before.
     Ergebnisspiel spiel;
-    Ergebnistabelle& tabelle = spiel.programm.daten.Einzelergebnis;
-    spiel.umgebung.Bei_Dateidialog = [&] {
-        Setzen(tabelle.Kopf.Kopf_Thema, QStringLiteral("aus der Tabelle"));
-        Setzen(tabelle.Nr(3).Aussagenanfang, QStringLiteral("dritte aus der Tabelle"));
-        Setzen(Wahl(tabelle.Nr(3), 2), QStringLiteral(" f"));
-    };
-    spiel.Gestopptes_Spiel(QStringLiteral("Bert"), 3, Umgebung::Antwort::Ja, spiel.ordner.Pfad("bert.ERG"));
-
-    const Anblick a = Ansehen(spiel.Fenster(Einzel));
-    QCOMPARE(a.Zelle(0, 2), Kopfzeile("Bert", Zeitpunkt_Text(spiel.umgebung.Zeit, "-"), spiel.programm.daten.Stand.Punkte, 12));
-    QCOMPARE(a.Zelle(1, 2), QStringLiteral("  aus der Tabelle"));
-    QCOMPARE(a.Zelle(17, 0), QStringLiteral("     3."));
-    QCOMPARE(a.Zelle(17, 2), QStringLiteral("  dritte aus der Tabelle"));
-    QCOMPARE(a.Zelle(19, 3), QStringLiteral("     f"));
-    QCOMPARE(a.Zelle(23, 0), QString());
-    QCOMPARE(Satz_lesen(spiel.ordner.Lesen("bert.ERG"), 0).texte[1], QByteArray("aus der Tabelle"));
-
-    // Without the save the grid keeps the last game.
-    spiel.Gestopptes_Spiel(QStringLiteral("Bert"), 3, Umgebung::Antwort::Nein);
-    QCOMPARE(Ansehen(spiel.Fenster(Einzel)).Zelle(1, 2), QStringLiteral("  Europäische Städte"));
+    for (const auto speichern : {Umgebung::Antwort::Ja, Umgebung::Antwort::Nein}) {
+        spiel.Gestopptes_Spiel(QStringLiteral("Bert"), 3, speichern, spiel.ordner.Pfad("bert.ERG"));
+        const Anblick a = spiel.Einzelfenster();
+        QCOMPARE(a.Zelle(0, 2), Kopfzeile("Bert", Zeitpunkt_Text(spiel.umgebung.Zeit, "-"),
+                                          spiel.programm.spiel.Stand().Punkte, 12));
+        QCOMPARE(a.Zelle(1, 2), QStringLiteral("  Europäische Städte"));
+        QCOMPARE(a.Zelle(17, 0), QStringLiteral("     3."));
+        QCOMPARE(a.Zelle(23, 0), QString());
+        QCOMPARE(spiel.programm.Einzelergebnisse().Anzahl_angezeigt(), 3);
+    }
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 
@@ -422,7 +411,7 @@ void Test_Ergebnisfenster::Name_nach_dem_Spiel_geaendert()
 {
     Ergebnisspiel spiel;
     spiel.Gestopptes_Spiel(QStringLiteral("Anna"), 1, Umgebung::Antwort::Nein);
-    const int punkte = spiel.programm.daten.Stand.Punkte;
+    const int punkte = spiel.programm.spiel.Stand().Punkte;
     spiel.Namen_vormerken(QStringLiteral("Berta"));
     spiel.Menue_waehlen("Namenndern1");
 
@@ -487,7 +476,7 @@ void Test_Ergebnisfenster::Ergebnisdatei_oeffnen()
         Als_gewoehnlicher_Nutzer nutzer;
         Ergebnisspiel::Eintrag_waehlen(fenster, QStringLiteral("ffneneineEinzelErgebnisDatei1"));
         gut = Ansehen(fenster);
-        angezeigt = spiel.programm.daten.Anzahl_angezeigt;
+        angezeigt = spiel.programm.Einzelergebnisse().Anzahl_angezeigt();
         Ergebnisspiel::Eintrag_waehlen(fenster, QStringLiteral("ffneneineEinzelErgebnisDatei1"));
     });
 
@@ -506,7 +495,7 @@ void Test_Ergebnisfenster::Ergebnisdatei_oeffnen()
     // The refused file changes nothing of what the window shows.
     QCOMPARE(spiel.umgebung.Meldungstexte(), meldung.isEmpty() ? QStringList() : QStringList{meldung.contains("%1") ? meldung.arg(schlecht) : meldung});
     QCOMPARE(danach, gut);
-    QCOMPARE(spiel.programm.daten.Anzahl_angezeigt, 2);
+    QCOMPARE(spiel.programm.Einzelergebnisse().Anzahl_angezeigt(), 2);
     const QList<Umgebung::Dateidialog>& dialoge = spiel.umgebung.Oeffnen_Dialoge;
     QCOMPARE(dialoge.size(), 2);
     QCOMPARE(dialoge[1].Dateiname, spiel.ordner.Pfad("gut.ERG"));
@@ -618,7 +607,7 @@ void Test_Ergebnisfenster::Spielende_trotz_Schreibfehler()
 
     QCOMPARE(spiel.umgebung.Meldungstexte(), meldungen);
     QVERIFY(spiel.Im_Ruhezustand());
-    QCOMPARE(Ansehen(spiel.Fenster(Einzel)).Zelle(11, 0), QStringLiteral("     2."));
+    QCOMPARE(spiel.Einzelfenster().Zelle(11, 0), QStringLiteral("     2."));
     if (protokoll_geschuetzt) {
         QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll), protokoll);
         QVERIFY(QFile::exists(spiel.ordner.Pfad(datei)));
@@ -681,7 +670,7 @@ void Test_Ergebnisfenster::Texte_erscheinen_wie_gespeichert()
     spiel.Klicken("But_Wahl_abgeschlossen");
 
     const QString zeit = Zeitpunkt_Text(spiel.umgebung.Zeit, "-");
-    const int punkte = spiel.programm.daten.Stand.Punkte;
+    const int punkte = spiel.programm.spiel.Stand().Punkte;
     const Anblick einzel = spiel.Einzelfenster();
     QCOMPARE(einzel.Zelle(0, 2), Kopfzeile(name, zeit, punkte, 4));
     QCOMPARE(einzel.Zelle(1, 2), QStringLiteral("  ") + thema);

@@ -11,7 +11,7 @@ private slots:
     void Raster_auf_grossem_Bildschirm();
     void Ganzes_Spiel_durch_die_Fenster();
     void Stopp_nach_drei_Aufgaben_mit_Speichern();
-    void Nach_Stopp_zeigt_das_Raster_die_gespeicherte_Tabelle();
+    void Nach_Stopp_zeigt_das_Fenster_das_gestoppte_Spiel();
     void Ersetzen_fragt_ausser_bei_der_zuletzt_gespeicherten_Datei();
     void Name_nach_dem_Spiel_geaendert();
     void Ergebnisdatei_oeffnen_data();

@@ -199,7 +199,7 @@ void Test_Suchfenster::Suchen()
     QFETCH(int, gezeigt);
     QFETCH(QString, danach);
     Editor_offen p(n);
-    Rom_eintragen(p.programm.daten.Satz, treffer);
+    p.programm.dokument.Aendern([&](Aufgabensatz& satz) { Rom_eintragen(satz, treffer); });
     if (gezeigt)
         p.Waehlen(gezeigt);
     const QStringList protokoll = Suchen_mit(p, [](Suche& s) {
@@ -207,7 +207,7 @@ void Test_Suchfenster::Suchen()
         s.Klicken("But_suchen");
     });
     QCOMPARE(protokoll, QStringList{danach});
-    QCOMPARE(p.Felder(), n ? Anzeige(p.programm.daten.Satz, p.Auswahl()->currentIndex() + 1) : Aufgabentexte{});
+    QCOMPARE(p.Felder(), n ? Anzeige(p.programm.dokument.Satz(), p.Auswahl()->currentIndex() + 1) : Aufgabentexte{});
     QVERIFY(p.Editor()->isVisible());
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
@@ -216,7 +216,7 @@ void Test_Suchfenster::Suchen()
 void Test_Suchfenster::Weiter_suchen_in_40_Aufgaben()
 {
     Editor_offen p(40);
-    Rom_eintragen(p.programm.daten.Satz, {3, 17, 40});
+    p.programm.dokument.Aendern([&](Aufgabensatz& satz) { Rom_eintragen(satz, {3, 17, 40}); });
     const QStringList protokoll = Suchen_mit(p, [](Suche& s) {
         s.Texte(QStringLiteral("rom"), {});
         s.Klicken("But_weiter_suchen"); // disabled at the opening
@@ -236,7 +236,7 @@ void Test_Suchfenster::Weiter_suchen_in_40_Aufgaben()
     QCOMPARE(protokoll, (QStringList{Zeile("001", false), Zeile("003", true), Zeile("017", true), Zeile("040", true),
                                      Zeile("003", true), Zeile("004", true), Zeile("040", true),
                                      Zeile("040", false, Kein_Fund), Zeile("040", false), Zeile("017", true)}));
-    QCOMPARE(p.Felder(), Anzeige(p.programm.daten.Satz, 17));
+    QCOMPARE(p.Felder(), Anzeige(p.programm.dokument.Satz(), 17));
     QVERIFY(!p.Felder_frei());
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
@@ -244,7 +244,7 @@ void Test_Suchfenster::Weiter_suchen_in_40_Aufgaben()
 void Test_Suchfenster::Weiter_ab_Aufgabe_5_von_12()
 {
     Editor_offen p(12);
-    Rom_eintragen(p.programm.daten.Satz, {3, 5});
+    p.programm.dokument.Aendern([&](Aufgabensatz& satz) { Rom_eintragen(satz, {3, 5}); });
     const QStringList protokoll = Suchen_mit(p, [](Suche& s) {
         s.Texte(QStringLiteral("rom"), {});
         s.Klicken("But_suchen");
@@ -258,7 +258,7 @@ void Test_Suchfenster::Weiter_ab_Aufgabe_5_von_12()
 void Test_Suchfenster::Ohne_Suchtext_bleibt_alles()
 {
     Editor_offen p(12);
-    Rom_eintragen(p.programm.daten.Satz, {3, 5});
+    p.programm.dokument.Aendern([&](Aufgabensatz& satz) { Rom_eintragen(satz, {3, 5}); });
     const QStringList protokoll = Suchen_mit(p, [](Suche& s) {
         s.Klicken("But_suchen");
         s.Texte(QStringLiteral("rom"), {});
@@ -284,7 +284,7 @@ void Test_Suchfenster::Wieder_oeffnen()
 {
     QFETCH(QString, weg);
     Editor_offen p(12);
-    Rom_eintragen(p.programm.daten.Satz, {3, 5});
+    p.programm.dokument.Aendern([&](Aufgabensatz& satz) { Rom_eintragen(satz, {3, 5}); });
     p.umgebung.Fensterschritte << [&](QDialog& fenster) {
         Suche s(p, fenster);
         s.Texte(QStringLiteral("rom"), QStringLiteral("Ende"));
@@ -327,7 +327,7 @@ void Test_Suchfenster::Nicht_waehrend_einer_Bearbeitung()
     QFETCH(QString, knopf);
     QFETCH(QString, nummer);
     Editor_offen p(5);
-    Rom_eintragen(p.programm.daten.Satz, {1});
+    p.programm.dokument.Aendern([&](Aufgabensatz& satz) { Rom_eintragen(satz, {1}); });
     p.Waehlen(2);
     p.Knopf(knopf);
     Tippen(p.Feld(0), QStringLiteral("Rom"));

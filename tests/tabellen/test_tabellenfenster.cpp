@@ -120,14 +120,14 @@ void Test_Tabellenfenster::Import_nach_der_Wache()
 {
     Editor_offen p(3);
     Aenderung_beginnen_und_abbrechen(p);
-    const QByteArray vorher = Bytes(p.programm.daten.Satz);
+    const QByteArray vorher = Bytes(p.programm.dokument.Satz());
     const QString datei = Tabellendatei(QStringLiteral("calc_semikolon_utf8.csv"));
 
     p.umgebung.Antworten << Antwort::Ja;
     p.Menue(QStringLiteral("AufgabenausTabelleimportieren1"));
     QCOMPARE(p.umgebung.Meldungstexte(), QStringList{Sichern_Frage});
     QVERIFY(p.umgebung.Oeffnen_Dialoge.isEmpty());
-    QCOMPARE(Bytes(p.programm.daten.Satz), vorher);
+    QCOMPARE(Bytes(p.programm.dokument.Satz()), vorher);
 
     QString vorgeschlagen;
     p.umgebung.Antworten << Antwort::Nein;
@@ -140,7 +140,7 @@ void Test_Tabellenfenster::Import_nach_der_Wache()
     QCOMPARE(p.umgebung.Modale_Fenster, QStringList{u"Form_Thema"_qs});
     QCOMPARE(vorgeschlagen, u"calc_semikolon_utf8"_qs);
 
-    const Aufgabensatz& satz = p.programm.daten.Satz;
+    const Aufgabensatz& satz = p.programm.dokument.Satz();
     QCOMPARE(Anzahl(satz), 12);
     QCOMPARE(Text(satz.Kopf.Satz_Thema), u"calc_semikolon_utf8"_qs);
     const std::vector<Aufgabentexte> soll = Zwoelf_Aufgaben();
@@ -153,7 +153,7 @@ void Test_Tabellenfenster::Import_nach_der_Wache()
     QCOMPARE(p.Hauptfenster().windowTitle(), titel);
     QCOMPARE(p.Nummer(), u"001"_qs);
     QCOMPARE(p.Felder(), soll[0]);
-    QVERIFY(!p.Zustand().Satz_gesichert);
+    QVERIFY(!p.programm.dokument.Gesichert());
     QVERIFY(p.Knoepfe_im_Zustand(true));
 
     // Until it is saved as a task-set file, leaving asks.
@@ -180,25 +180,25 @@ void Test_Tabellenfenster::Import_waehrend_einer_Bearbeitung()
     QFETCH(QString, eintrag);
     Editor_offen p(3);
     p.Knopf(knopf);
-    const QByteArray vorher = Bytes(p.programm.daten.Satz);
+    const QByteArray vorher = Bytes(p.programm.dokument.Satz());
     p.Menue(eintrag);
     QCOMPARE(p.umgebung.Meldungstexte(), QStringList{Erst_aktualisieren});
     QVERIFY(p.umgebung.Oeffnen_Dialoge.isEmpty() && p.umgebung.Speichern_Dialoge.isEmpty());
-    QCOMPARE(Bytes(p.programm.daten.Satz), vorher);
+    QCOMPARE(Bytes(p.programm.dokument.Satz()), vorher);
     QVERIFY(p.Knoepfe_im_Zustand(false));
 }
 
 void Test_Tabellenfenster::Thema_abgebrochen()
 {
     Editor_offen p(3);
-    const QByteArray vorher = Bytes(p.programm.daten.Satz);
+    const QByteArray vorher = Bytes(p.programm.dokument.Satz());
     QString vorgeschlagen;
     p.umgebung.Dateinamen << Tabellendatei(QStringLiteral("calc_tab.csv"));
     Thema_vormerken(p, vorgeschlagen, QStringLiteral("Anderes"), QStringLiteral("BitBtn2"));
     p.Menue(QStringLiteral("AufgabenausTabelleimportieren1"));
     QCOMPARE(vorgeschlagen, u"calc_tab"_qs);
-    QCOMPARE(Bytes(p.programm.daten.Satz), vorher);
-    QVERIFY(p.Zustand().Satz_gesichert);
+    QCOMPARE(Bytes(p.programm.dokument.Satz()), vorher);
+    QVERIFY(p.programm.dokument.Gesichert());
     QCOMPARE(p.Editor()->windowTitle(), u"  Thema: 'Testsatz' (3 Aufgaben)."_qs);
     QVERIFY(p.umgebung.Meldungen.isEmpty());
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
@@ -219,18 +219,18 @@ void Test_Tabellenfenster::Ablehnung_laesst_den_Satz()
     p.Waehlen(4);
     p.ordner.Schreiben(QStringLiteral("Fragen.csv"), inhalt);
     const QString datei = p.ordner.Pfad(QStringLiteral("Fragen.csv"));
-    const QByteArray vorher = Bytes(p.programm.daten.Satz);
+    const QByteArray vorher = Bytes(p.programm.dokument.Satz());
 
     p.umgebung.Dateinamen << datei;
     p.Menue(QStringLiteral("AufgabenausTabelleimportieren1"));
     QCOMPARE(p.umgebung.Meldungstexte(), QStringList{Importfehler_Text(datei, fehler)});
     QCOMPARE(p.umgebung.Meldungen.value(0).symbol, Umgebung::Symbol::Warnung);
     QVERIFY(p.umgebung.Modale_Fenster.isEmpty());
-    QCOMPARE(Bytes(p.programm.daten.Satz), vorher);
+    QCOMPARE(Bytes(p.programm.dokument.Satz()), vorher);
     QCOMPARE(p.Editor()->windowTitle(), u"  Thema: 'Testsatz' (5 Aufgaben)."_qs);
     QCOMPARE(p.Nummer(), u"004"_qs);
     QCOMPARE(p.Felder(), Erzeugte_Aufgabe(4));
-    QVERIFY(p.Zustand().Satz_gesichert && p.Zustand().Ansichtsmodus);
+    QVERIFY(p.programm.dokument.Gesichert() && p.Zustand().Ansichtsmodus);
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
@@ -241,7 +241,7 @@ void Test_Tabellenfenster::Export_und_wieder_import()
 {
     Editor_offen p;
     Aenderung_beginnen_und_abbrechen(p);
-    const Aufgabensatz vorher = p.programm.daten.Satz;
+    const Aufgabensatz vorher = p.programm.dokument.Satz();
     p.ordner.Schreiben(QStringLiteral("alt.csv"), "alt");
     const QString datei = p.ordner.Pfad(QStringLiteral("staedte.csv"));
     const QString alt = p.ordner.Pfad(QStringLiteral("alt.csv"));
@@ -256,7 +256,7 @@ void Test_Tabellenfenster::Export_und_wieder_import()
     const Umgebung::Dateidialog& dialog = p.umgebung.Speichern_Dialoge.value(0);
     QCOMPARE(dialog.Filter, u"CSV (*.csv *.CSV)"_qs);
     QCOMPARE(dialog.Standardendung, u"csv"_qs);
-    QVERIFY(!p.Zustand().Satz_gesichert);
+    QVERIFY(!p.programm.dokument.Gesichert());
 
     // Again to the same file: no question; to another existing one: asked.
     p.umgebung.Dateinamen << datei;
@@ -275,10 +275,10 @@ void Test_Tabellenfenster::Export_und_wieder_import()
     Thema_vormerken(p, vorgeschlagen, QStringLiteral("Europäische Städte"));
     p.Menue(QStringLiteral("AufgabenausTabelleimportieren1"));
     QCOMPARE(vorgeschlagen, u"staedte"_qs);
-    QCOMPARE(Anzahl(p.programm.daten.Satz), 4);
+    QCOMPARE(Anzahl(p.programm.dokument.Satz()), 4);
     for (int t = 1; t <= 4; ++t)
-        QCOMPARE(Anzeige(p.programm.daten.Satz, t), Anzeige(vorher, t));
-    QCOMPARE(Text(p.programm.daten.Satz.Kopf.Satz_Thema), Text(vorher.Kopf.Satz_Thema));
+        QCOMPARE(Anzeige(p.programm.dokument.Satz(), t), Anzeige(vorher, t));
+    QCOMPARE(Text(p.programm.dokument.Satz().Kopf.Satz_Thema), Text(vorher.Kopf.Satz_Thema));
     QCOMPARE(p.umgebung.Meldungstexte(), QStringList{Sichern_Frage});
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
@@ -295,13 +295,13 @@ void Test_Tabellenfenster::Zwoelf_Aufgaben_bis_zum_Spiel()
     const QString aus = p.ordner.Pfad(QStringLiteral("zwoelf.AUS"));
     p.umgebung.Dateinamen << aus;
     p.Menue(QStringLiteral("speichern1"));
-    QVERIFY(p.Zustand().Satz_gesichert);
+    QVERIFY(p.programm.dokument.Gesichert());
     p.Knopf(QStringLiteral("BitBtn_zurueck"));
     QVERIFY(!p.Editor()->isVisible());
 
     Aufgabensatz gelesen{};
     Aufgabensatz_laden(gelesen, aus);
-    QCOMPARE(Bytes(gelesen), Bytes(p.programm.daten.Satz));
+    QCOMPARE(Bytes(gelesen), Bytes(p.programm.dokument.Satz()));
     QCOMPARE(p.Hauptfenster().windowTitle(), u"  Thema: 'Zwölf Fragen' (12 Aufgaben)."_qs);
 
     const std::vector<Aufgabentexte> aufgaben = Zwoelf_Aufgaben();
@@ -317,7 +317,7 @@ void Test_Tabellenfenster::Zwoelf_Aufgaben_bis_zum_Spiel()
             p.Element<QCheckBox>(QStringLiteral("Check_Antwort_%1").arg(k))->setChecked(aufgabe->Wahr[k - 1]);
         p.Klicken("But_Wahl_abgeschlossen");
     }
-    QCOMPARE(p.programm.daten.Stand.Punkte, 48);
+    QCOMPARE(p.programm.spiel.Stand().Punkte, 48);
     QCOMPARE(p.umgebung.Meldungstexte(), QStringList{Ende_Frage});
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
@@ -339,7 +339,7 @@ void Test_Tabellenfenster::Einzelergebnis_als_Tabelle()
         Einzelergebnis_vergleichen(Zurueckgelesen(p.ordner.Lesen(QStringLiteral("letztes.csv"))), grid);
 
         // Another name afterwards: the grid of the file shows the name saved with it.
-        p.programm.daten.Stand.Spielername = QStringLiteral("Ute");
+        p.programm.spiel.Spielername_setzen(QStringLiteral("Ute"));
         p.umgebung.Dateinamen << erg << aus_datei;
         fenster.findChild<QAction*>(QStringLiteral("ffneneineEinzelErgebnisDatei1"))->trigger();
         fenster.findChild<QAction*>(QStringLiteral("AlsTabellespeichern1"))->trigger();

@@ -325,7 +325,7 @@ void Test_Fensterhilfe::Info_und_Hilfe_waehrend_eines_Spiels()
     Laufendes_Programm p;
     p.Namen_vormerken(QStringLiteral("Anna"));
     p.Klicken("But_Aufgaben_stellen");
-    const Spielstand vorher = p.programm.daten.Stand;
+    const Spielstand vorher = p.programm.spiel.Stand();
 
     QStringList texte;
     bool ok_hat_fokus = false;
@@ -346,7 +346,7 @@ void Test_Fensterhilfe::Info_und_Hilfe_waehrend_eines_Spiels()
     QCOMPARE(p.umgebung.Meldungen.first().symbol, Umgebung::Symbol::Information);
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 
-    const Spielstand& stand = p.programm.daten.Stand;
+    const Spielstand& stand = p.programm.spiel.Stand();
     QCOMPARE(stand.Anzahl_gestellt, vorher.Anzahl_gestellt);
     QCOMPARE(stand.Aktuelle_Aufgabe, vorher.Aktuelle_Aufgabe);
     QCOMPARE(stand.Wahl_ausgewertet, false);
@@ -428,7 +428,7 @@ void Test_Fensterhilfe::Beschriftungen_sind_reiner_Text()
 {
     Laufendes_Programm p;
     int gezaehlt = 0;
-    for (QWidget* fenster : QApplication::topLevelWidgets())
+    for (QWidget* fenster : p.Alle_Fenster())
         for (const QLabel* label : fenster->findChildren<QLabel*>()) {
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
             ++gezaehlt;
@@ -442,7 +442,7 @@ void Test_Fensterhilfe::Bedienelemente_haben_Namen()
     Laufendes_Programm p;
     QStringList ohne_Namen;
     int gezaehlt = 0;
-    for (QWidget* fenster : QApplication::topLevelWidgets())
+    for (QWidget* fenster : p.Alle_Fenster())
         for (QWidget* element : fenster->findChildren<QWidget*>()) {
             const bool bedienbar = qobject_cast<QAbstractButton*>(element) || qobject_cast<QLineEdit*>(element)
                                    || qobject_cast<QComboBox*>(element)
@@ -513,7 +513,7 @@ void Test_Fensterhilfe::Ankreuzkaestchen_ganz_und_lesbar()
     for (int k = 1; k <= 4; ++k)
         p.Element<QCheckBox>(QStringLiteral("Check_Antwort_%1").arg(k))->setChecked(true);
     p.Klicken("But_Wahl_abgeschlossen");
-    const Aufgabe& aufgabe = p.programm.daten.Satz.Nr(p.programm.daten.Stand.Aktuelle_Aufgabe);
+    const Aufgabe& aufgabe = p.programm.dokument.Satz().Nr(p.programm.spiel.Stand().Aktuelle_Aufgabe);
 
     for (int k = 1; k <= 4; ++k) {
         for (const QString& name : {QStringLiteral("Check_Antwort_%1"), QStringLiteral("Check_Antwort_%1_K")}) {
