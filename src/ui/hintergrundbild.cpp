@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cstring>
 #include <random>
 
 QString Hintergrundbild_Datei(int w)
@@ -72,13 +73,29 @@ QImage Einfaches_Bitmap_lesen(const QByteArray& bmp)
     };
     const unsigned char* unten = zeile_der_datei(hoehe - 1);
     const QRgb schluessel = qRgb(unten[2], unten[1], unten[0]);
+    auto setzen = [schluessel](QRgb* ziel, quint32 blau_gruen_rot) {
+        const QRgb farbe = blau_gruen_rot | 0xff000000u;
+        *ziel = farbe == schluessel ? 0 : farbe;
+    };
     for (qint64 y = 0; y < hoehe; ++y) {
         const unsigned char* quelle = zeile_der_datei(y);
         auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(int(y)));
-        for (int x = 0; x < breite; ++x, quelle += je_pixel) {
-            const QRgb farbe = qRgb(quelle[2], quelle[1], quelle[0]);
-            ziel[x] = farbe == schluessel ? 0 : farbe;
+        int x = 0;
+        // Four 24-bit pixels are three little-endian words, which takes half
+        // the work of putting each together byte by byte; this is most of
+        // what the main window does before it is first painted.
+        if (je_pixel == 3) {
+            for (; x + 4 <= breite; x += 4, quelle += 12) {
+                quint32 w[3];
+                std::memcpy(w, quelle, sizeof w);
+                setzen(ziel + x, w[0] & 0xffffff);
+                setzen(ziel + x + 1, (w[0] >> 24 | w[1] << 8) & 0xffffff);
+                setzen(ziel + x + 2, (w[1] >> 16 | w[2] << 16) & 0xffffff);
+                setzen(ziel + x + 3, w[2] >> 8);
+            }
         }
+        for (; x < breite; ++x, quelle += je_pixel)
+            setzen(ziel + x, quint32(quelle[2]) << 16 | quint32(quelle[1]) << 8 | quelle[0]);
     }
     return bild;
 }
