@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,30 @@ QByteArray Lesedatei::Rest_lesen(qsizetype hoechstens)
             break;
     }
     return puffer;
+}
+
+Dateiabbild::Dateiabbild(const QString& pfad, qsizetype hoechstens)
+{
+    const Lesedatei datei(pfad);
+    const qsizetype laenge = qsizetype(std::min<qint64>(datei.Groesse(), hoechstens));
+    if (laenge <= 0)
+        return; // nothing to map: an empty mapping is refused
+    void* anfang = ::mmap(nullptr, size_t(laenge), PROT_READ, MAP_PRIVATE, datei.m_fd, 0);
+    if (anfang == MAP_FAILED)
+        throw Standardfehler::Aus_Fehlernummer(errno);
+    m_anfang = anfang;
+    m_laenge = laenge;
+}
+
+Dateiabbild::~Dateiabbild()
+{
+    if (m_anfang)
+        ::munmap(m_anfang, size_t(m_laenge));
+}
+
+QByteArray Dateiabbild::Inhalt() const
+{
+    return QByteArray::fromRawData(static_cast<const char*>(m_anfang), m_laenge);
 }
 
 qint64 Lesedatei::Groesse() const

@@ -279,7 +279,8 @@ void TForm1::Hintergrundbild_laden()
     // Without its picture the window still works: the error is shown and start-up goes on.
     Benutzeraktion(m_umgebung, this, [&] {
         constexpr qsizetype Hoechstens = 64 * 1024 * 1024;
-        const QImage bild = Hintergrundbild_lesen(Lesedatei(datei).Rest_lesen(Hoechstens));
+        const Dateiabbild abbild(datei, Hoechstens);
+        const QImage bild = Hintergrundbild_lesen(abbild.Inhalt());
         if (bild.isNull())
             throw Standardfehler::Beschaedigt(datei);
         // Drawn at the screen's own resolution, pixel for pixel, not blurred by the toolkit's scaling.

@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
@@ -556,13 +557,41 @@ private slots:
         }
 
         Als_gewoehnlicher_Nutzer nutzer;
-        try {
-            Lesedatei datei(pfad);
-            QFAIL("Geöffnet");
-        } catch (const Standardfehler& e) {
-            QCOMPARE(e.art(), art);
-            QCOMPARE(e.Meldungstext(), meldung);
+        // A file is mapped where it is opened for reading, with the same refusals.
+        const std::function<void()> oeffnen[] = {[&] { Lesedatei datei(pfad); },
+                                                 [&] { Dateiabbild abbild(pfad, 100); }};
+        for (const auto& versuch : oeffnen) {
+            try {
+                versuch();
+                QFAIL("Geöffnet");
+            } catch (const Standardfehler& e) {
+                QCOMPARE(e.art(), art);
+                QCOMPARE(e.Meldungstext(), meldung);
+            }
         }
+    }
+
+    void Abbilden_data()
+    {
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<int>("hoechstens");
+        QTest::newRow("leere Datei") << 0 << 100;
+        QTest::newRow("kürzer als die Grenze") << 10 << 100;
+        QTest::newRow("an der Grenze gekappt") << 10 << 3;
+        QTest::newRow("über viele Seiten") << 300001 << 1000000;
+        QTest::newRow("mitten in einer Seite gekappt") << 300001 << 200001;
+    }
+    void Abbilden()
+    {
+        QFETCH(int, groesse);
+        QFETCH(int, hoechstens);
+        QByteArray inhalt;
+        for (int i = 0; i < groesse; ++i)
+            inhalt.append(char(i % 251));
+        Testordner ordner;
+        ordner.Schreiben("b.BMP", inhalt);
+        const Dateiabbild abbild(ordner.Pfad("b.BMP"), hoechstens);
+        QCOMPARE(abbild.Inhalt(), inhalt.left(hoechstens));
     }
 
     void Schreibgeschuetzt_lesbar()
