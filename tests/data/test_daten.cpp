@@ -165,6 +165,16 @@ private:
     void (*m_signal)(int) = SIG_DFL;
 };
 
+// Bytes in a pattern that does not repeat with the page size, so that a byte
+// read from the wrong place shows.
+QByteArray Muster(int groesse)
+{
+    QByteArray bytes;
+    for (int i = 0; i < groesse; ++i)
+        bytes.append(char(i % 251));
+    return bytes;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -466,9 +476,7 @@ private slots:
     void Genau_lesen()
     {
         Testordner ordner;
-        QByteArray inhalt;
-        for (int i = 0; i < Dateilaenge; ++i)
-            inhalt.append(char(i % 251));
+        const QByteArray inhalt = Muster(Dateilaenge);
         ordner.Schreiben("a.bin", inhalt);
 
         Lesedatei datei(ordner.Pfad("a.bin"));
@@ -585,9 +593,7 @@ private slots:
     {
         QFETCH(int, groesse);
         QFETCH(int, hoechstens);
-        QByteArray inhalt;
-        for (int i = 0; i < groesse; ++i)
-            inhalt.append(char(i % 251));
+        const QByteArray inhalt = Muster(groesse);
         Testordner ordner;
         ordner.Schreiben("b.BMP", inhalt);
         const Dateiabbild abbild(ordner.Pfad("b.BMP"), hoechstens);
