@@ -87,13 +87,17 @@ void TForm_Speich::Textfeld_geaendert(int k)
 void TForm_Speich::Textfeld_fuellen(int k, const QString& text)
 {
     QLineEdit* feld = Textfeld(k);
-    feld->setText(text);
-    if (feld->font().pixelSize() != font().pixelSize()) {
+    const bool schrift_zurueck = feld->font().pixelSize() != font().pixelSize();
+    if (schrift_zurueck) {
         QFont schrift = feld->font();
         schrift.setPixelSize(font().pixelSize());
         feld->setFont(schrift);
-        Textfeld_geaendert(k);
     }
+    // A new text fits the font to itself as it is set; so the fitting runs once.
+    if (feld->text() != text)
+        feld->setText(text);
+    else if (schrift_zurueck)
+        Textfeld_geaendert(k);
 }
 
 bool TForm_Speich::Textfeld_Taste(int k, const QKeyEvent& taste)

@@ -104,7 +104,6 @@ void TForm1::Steuerelemente_anlegen()
     // The buttons' and the bottom bar's font, which the window's size replaces
     // where the controls follow the window.
     const QFont knopfschrift = Schrift(Skaliert(11, m_s), true);
-    const QFont& systemschrift = knopfschrift;
 
     Image1 = Anlegen<QLabel>(m_client, QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -198,18 +197,18 @@ void TForm1::Steuerelemente_anlegen()
     Platzieren(Panel_Wertungsanzeige, m_s, 0, 41, 319, 13);
 
     Panel_unten = Panel_anlegen(m_client, QStringLiteral("Panel_unten"));
-    Panel_unten->setFont(systemschrift);
+    Panel_unten->setFont(knopfschrift);
     Textfarbe_setzen(Panel_unten, Rot);
     Platzieren(Panel_unten, m_s, 0, 458, 790, 54);
     Panel_Wertung = Panel_anlegen(Panel_unten, QStringLiteral("Panel_Wertung"), QFrame::Sunken);
     Panel_Wertung->setToolTip(QStringLiteral("Anzeige der erreichten Punkte"));
-    Panel_Wertung->setFont(systemschrift);
+    Panel_Wertung->setFont(knopfschrift);
     Textfarbe_setzen(Panel_Wertung, Gruen);
     Platzieren(Panel_Wertung, m_s, 31, 10, 514, 36);
     But_Stopp = Anlegen<QPushButton>(Panel_unten, QStringLiteral("But_Stopp"));
     But_Stopp->setText(QStringLiteral("Stopp"));
     But_Stopp->setToolTip(QStringLiteral("das Spiel abbrechen"));
-    But_Stopp->setFont(systemschrift);
+    But_Stopp->setFont(knopfschrift);
     Textfarbe_setzen(But_Stopp, Rot);
     But_Stopp->setEnabled(false);
     Platzieren(But_Stopp, m_s, 655, 10, 115, 36);

@@ -157,7 +157,7 @@ void TForm_Dat_Dr_Einstellung::Steuerelemente_anlegen(int s)
             Edit_zus_Zeile->setFocus();
     });
     Edit_von->installEventFilter(this);
-    connect(Edit_bis, &QLineEdit::textChanged, this, [this] { Benutzeraktion(m_umgebung, this, [this] { Edit_bisChange(); }); });
+    connect(Edit_bis, &QLineEdit::textChanged, this, Als_Aktion(m_umgebung, this, [this] { Edit_bisChange(); }));
     connect(BitBtn_Ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -45,16 +45,12 @@ TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(QWidget* eltern, Umgebung& umgebung
     QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
 
     connect(oeffnen, &QAction::triggered, this,
-            [this] { Benutzeraktion(m_umgebung, this, [this] { ffneneineEinzelErgebnisDatei1Click(); }); });
-    connect(als_Tabelle, &QAction::triggered, this, [this] {
-        Benutzeraktion(m_umgebung, this, [this] {
-            Tabelle_speichern(m_umgebung, this, Tabelle_speichern_Dialog, Einzelergebnis_als_Tabelle(m_gezeigt));
-        });
-    });
-    connect(drucken, &QAction::triggered, this,
-            [this] { Benutzeraktion(m_umgebung, this, [this] { druckendasangezeigte1Click(); }); });
-    connect(ansicht, &QAction::triggered, this,
-            [this] { Benutzeraktion(m_umgebung, this, [this] { Seitenansicht1Click(); }); });
+            Als_Aktion(m_umgebung, this, [this] { ffneneineEinzelErgebnisDatei1Click(); }));
+    connect(als_Tabelle, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] {
+                Tabelle_speichern(m_umgebung, this, Tabelle_speichern_Dialog, Einzelergebnis_als_Tabelle(m_gezeigt));
+            }));
+    connect(drucken, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] { druckendasangezeigte1Click(); }));
+    connect(ansicht, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] { Seitenansicht1Click(); }));
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
 
     Spaltenbreiten_setzen();

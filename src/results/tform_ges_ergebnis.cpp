@@ -32,15 +32,13 @@ TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(QWidget* eltern, Umgebung& umgebung, cons
                                     QStringLiteral("&drucken (die angezeigten Gesamt-Ergebnisse)"));
     QAction* ansicht = Seitenansicht_Eintrag(datei);
     QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
-    connect(als_Tabelle, &QAction::triggered, this, [this] {
-        Benutzeraktion(m_umgebung, this, [this] {
-            Tabelle_speichern(m_umgebung, this, Tabelle_speichern_Dialog, Gesamtergebnisse_als_Tabelle(m_ergebnisse.Gesamtliste()));
-        });
-    });
+    connect(als_Tabelle, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] {
+                Tabelle_speichern(m_umgebung, this, Tabelle_speichern_Dialog,
+                                  Gesamtergebnisse_als_Tabelle(m_ergebnisse.Gesamtliste()));
+            }));
     connect(drucken, &QAction::triggered, this,
-            [this] { Benutzeraktion(m_umgebung, this, [this] { druckendieangezeigtenGesamtErgebnisse1Click(); }); });
-    connect(ansicht, &QAction::triggered, this,
-            [this] { Benutzeraktion(m_umgebung, this, [this] { Seitenansicht1Click(); }); });
+            Als_Aktion(m_umgebung, this, [this] { druckendieangezeigtenGesamtErgebnisse1Click(); }));
+    connect(ansicht, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] { Seitenansicht1Click(); }));
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
 
     Spaltenbreiten_setzen();

@@ -59,10 +59,9 @@ void TForm_suchen::Steuerelemente_anlegen(int s)
     QPushButton* BitBtn_zurueck = knopf(QStringLiteral("BitBtn_zurueck"), QStringLiteral("&Abbruch"), 78);
     Knopfbild_setzen(BitBtn_zurueck, Kreuz(), s);
 
-    connect(But_suchen, &QPushButton::clicked, this,
-            [this] { Benutzeraktion(m_umgebung, this, [this] { Aufgabe_suchen(true); }); });
+    connect(But_suchen, &QPushButton::clicked, this, Als_Aktion(m_umgebung, this, [this] { Aufgabe_suchen(true); }));
     connect(But_weiter_suchen, &QPushButton::clicked, this,
-            [this] { Benutzeraktion(m_umgebung, this, [this] { Aufgabe_suchen(false); }); });
+            Als_Aktion(m_umgebung, this, [this] { Aufgabe_suchen(false); }));
     connect(BitBtn_zurueck, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -82,8 +82,8 @@ QImage Einfaches_Bitmap_lesen(const QByteArray& bmp)
         auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(int(y)));
         int x = 0;
         // Four 24-bit pixels are three little-endian words, which takes half
-        // the work of putting each together byte by byte; this is most of
-        // what the main window does before it is first painted.
+        // the work of putting each together byte by byte: the picture is read
+        // at every start.
         if (je_pixel == 3) {
             for (; x + 4 <= breite; x += 4, quelle += 12) {
                 quint32 w[3];
