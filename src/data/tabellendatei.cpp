@@ -12,21 +12,6 @@ namespace {
 
 const QByteArray Bom("\xEF\xBB\xBF");
 
-// Bytes Windows-1252 leaves without a character.
-bool In_1252_belegt(const QByteArray& bytes)
-{
-    for (char c : bytes)
-        switch (static_cast<unsigned char>(c)) {
-        case 0x81:
-        case 0x8D:
-        case 0x8F:
-        case 0x90:
-        case 0x9D:
-            return false;
-        }
-    return true;
-}
-
 std::optional<QString> Utf8(const QByteArray& bytes)
 {
     QStringDecoder dekodierer(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
@@ -163,9 +148,11 @@ std::optional<QString> Tabellentext(const QByteArray& bytes)
         text = Utf8(bytes.mid(Bom.size()));
     else if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
         text = Utf8(bytes);
-        if (!text && In_1252_belegt(bytes))
+        if (!text)
             text = Aus_1252(bytes);
     }
+    // The bytes Windows-1252 leaves without a character come back as control
+    // characters, so a file holding them is refused here too.
     if (text && !Nur_Text(*text))
         text.reset();
     return text;
