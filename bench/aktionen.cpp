@@ -98,15 +98,24 @@ int main(int argc, char** argv)
                 p.Namen_vormerken(QStringLiteral("Anna"));
             }
         });
-        // The last round: the game recorded in the log and the results.
-        Messen("letzte Runde mit dem Spielende", 20, runde, [&] {
+        // The last round: the game recorded in the results, its entry handed
+        // to the log's writer; then the same until the entry is on the disk.
+        const auto bis_zur_letzten_runde = [&] {
+            p.programm.ergebnisse.Protokoll_abwarten();
             while (p.programm.spiel.Stand().Anzahl_gestellt < Max_Aufgaben - 1) {
                 if (p.programm.spiel.Stand().Anzahl_gestellt == 0)
                     p.Namen_vormerken(QStringLiteral("Anna"));
                 runde();
             }
             p.umgebung.Antworten << Umgebung::Antwort::Nein;
-        });
+        };
+        Messen("letzte Runde mit dem Spielende", 20, runde, bis_zur_letzten_runde);
+        Messen("dasselbe bis zum Eintrag auf der Platte", 20,
+               [&] {
+                   runde();
+                   p.programm.ergebnisse.Protokoll_abwarten();
+               },
+               bis_zur_letzten_runde);
     }
 
     Erstes_Oeffnen("erstes Öffnen: Editor", "Form_Speich");

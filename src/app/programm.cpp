@@ -32,6 +32,11 @@ Fenster& Bei_Bedarf(std::unique_ptr<Fenster>& fenster, Machen machen)
 Programm::Programm(Umgebung& u) : umgebung(u), spiel(dokument, u.Zufallssaat())
 {
     QObject::connect(&spiel, &Spiel::Beendet, &spiel, [this](bool abgebrochen) { Spiel_beendet(abgebrochen); });
+    // A log that cannot be written is reported whenever its writing fails;
+    // the games go on, or a write-protected log would keep every game from
+    // ever ending.
+    QObject::connect(&ergebnisse, &Ergebnisse::Protokollfehler, &ergebnisse,
+                     [this](const Standardfehler& fehler) { Fehler_melden(umgebung, &Hauptfenster(), fehler); });
 }
 
 Programm::~Programm() = default;
@@ -185,10 +190,7 @@ void Programm::Spiel_beendet(bool abgebrochen)
     TForm1& haupt = Hauptfenster();
     const Spielstand& stand = spiel.Stand();
     const Aufgabensatz& satz = dokument.Satz();
-    // A log or a result file that cannot be written is reported, and the end
-    // of the game goes on: otherwise a write-protected log would keep every
-    // game from ever ending.
-    Benutzeraktion(umgebung, &haupt, [&] { ergebnisse.Gesamtergebnis_anhaengen(stand, satz, umgebung.Jetzt()); });
+    ergebnisse.Gesamtergebnis_anhaengen(stand, satz, umgebung.Jetzt());
     ergebnisse.Spiel_erfassen(stand, satz, umgebung.Jetzt());
     const QString frage =
         abgebrochen

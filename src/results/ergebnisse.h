@@ -1,12 +1,14 @@
 #pragma once
 
 #include "data/aufgabensatz.h"
+#include "data/standardfehler.h"
 #include "game/spielstand.h"
 #include "results/einzelergebnis.h"
 #include "results/gesamtergebnis.h"
 
 #include <QDateTime>
 #include <QObject>
+#include <QThreadPool>
 #include <memory>
 
 // What the games leave behind: the last game, its result table, and the log
@@ -21,9 +23,13 @@ public:
     const Ergebnistabelle& Einzelergebnis() const { return *m_tabelle; }
     const Gesamtergebnisliste& Gesamtliste() const { return m_gesamtliste; }
 
-    // A game that has just ended: its entry in the log, whose error throws
-    // and leaves the log as it was.
+    // A game that has just ended: its entry is written into the log in the
+    // background, so that neither the disk's syncs nor another program that
+    // holds the log keep the player waiting. An entry that cannot be written
+    // leaves the log as it was and is told by Protokollfehler.
     void Gesamtergebnis_anhaengen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt);
+    // Returns once every entry handed over is in the log, its errors told.
+    void Protokoll_abwarten();
     // Then the game into the last-game record and the result table.
     void Spiel_erfassen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt);
     // Once it is recorded, before the next game: name, topic, time and
@@ -36,11 +42,17 @@ public:
     // error throws and leaves the table as it was.
     int Ergebnisdatei_laden(const QString& datei);
 
-    // The log as it is now; an error throws and leaves the list as it was.
+    // The log as it is now, the entries handed over included; an error
+    // throws and leaves the list as it was.
     void Gesamtergebnisse_lesen();
+
+signals:
+    void Protokollfehler(const Standardfehler& fehler);
 
 private:
     Aufgezeichnetes_Spiel m_letztes;
     std::unique_ptr<Ergebnistabelle> m_tabelle;
     Gesamtergebnisliste m_gesamtliste;
+    // One thread, so that the entries reach the log in the order of the games.
+    QThreadPool m_protokollschreiber;
 };

@@ -5,6 +5,12 @@
 
 #include <type_traits>
 
+// Shows an error with its standard message.
+inline void Fehler_melden(Umgebung& umgebung, QWidget* eltern, const Standardfehler& fehler)
+{
+    umgebung.Meldung(eltern, Umgebung::Symbol::Fehler, fehler.Meldungstext(), Umgebung::Knoepfe::Ok);
+}
+
 // Runs one user action. An input/output error or a failed conversion ends it
 // at the failing step and is shown with its standard message; the program
 // goes on with the state reached.
@@ -14,7 +20,7 @@ void Benutzeraktion(Umgebung& umgebung, QWidget* eltern, Handlung&& handlung)
     try {
         handlung();
     } catch (const Standardfehler& fehler) {
-        umgebung.Meldung(eltern, Umgebung::Symbol::Fehler, fehler.Meldungstext(), Umgebung::Knoepfe::Ok);
+        Fehler_melden(umgebung, eltern, fehler);
     }
 }
 

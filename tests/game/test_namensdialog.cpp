@@ -120,6 +120,7 @@ void Test_Namensdialog::Namen_aendern_waehrend_des_Spiels()
     // length byte and the name's characters.
     p.umgebung.Antworten << Umgebung::Antwort::Ja << Umgebung::Antwort::Nein;
     p.Klicken("But_Stopp");
+    p.programm.ergebnisse.Protokoll_abwarten();
     const QByteArray protokoll = p.ordner.Lesen("Erg_Gesa.GES");
     QCOMPARE(protokoll.size(), 156);
     QCOMPARE(protokoll.mid(0, 5), QByteArray("\x04" "Bert"));

@@ -6,6 +6,7 @@
 #include "data/aufgabensatz.h"
 #include "data/standardfehler.h"
 #include "results/einzelergebnis.h"
+#include "results/ergebnisse.h"
 #include "results/ergebniszellen.h"
 #include "results/gesamtergebnis.h"
 #include "results/spaltenbreiten.h"
@@ -14,15 +15,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QMap>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <numeric>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace formate;
 
@@ -409,6 +414,54 @@ void Test_Gesamtprotokoll::Schreibgeschuetztes_Protokoll()
     }
     QCOMPARE(ordner.Lesen(Gesamtprotokoll), vorher);
     QCOMPARE(QDir(ordner.Pfad(".")).entryList(QDir::Files | QDir::Hidden), QStringList{Gesamtprotokoll});
+}
+
+// The entry of a game that has just ended is written in the background: a log
+// that another program holds keeps neither the end of the game nor the
+// window waiting, and reading the log and the end of the program wait for it.
+void Test_Gesamtprotokoll::Im_Hintergrund_geschrieben()
+{
+    using namespace std::chrono_literals;
+    Testordner ordner;
+    ordner.Schreiben(Gesamtprotokoll, Protokoll(Alte(1, 2)));
+    QLockFile sperre(ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock")));
+    const auto spaeter_freigeben = [&sperre] {
+        return std::thread([&sperre] {
+            std::this_thread::sleep_for(200ms);
+            sperre.unlock();
+        });
+    };
+    const auto satz = Satz_mit_12_Aufgaben();
+    Spielstand stand;
+    stand.Punkte = 3;
+    stand.Punkte_moeglich = 8;
+
+    std::thread freigabe;
+    {
+        Ergebnisse ergebnisse;
+        QSignalSpy fehler(&ergebnisse, &Ergebnisse::Protokollfehler);
+        QVERIFY(sperre.lock());
+        stand.Spielername = QStringLiteral("Anna");
+        ergebnisse.Gesamtergebnis_anhaengen(stand, *satz, Jetzt);
+        QCOMPARE(ordner.Lesen(Gesamtprotokoll), Protokoll(Alte(1, 2)));
+
+        freigabe = spaeter_freigeben();
+        ergebnisse.Gesamtergebnisse_lesen();
+        freigabe.join();
+        QCOMPARE(ergebnisse.Gesamtliste().Anzahl, 3);
+        QCOMPARE(Eintrag::Aus(Abbild(ergebnisse.Gesamtliste().Eintraege[2])).name, QByteArray("Anna"));
+
+        // A game that ends just before the program does.
+        QVERIFY(sperre.lock());
+        stand.Spielername = QStringLiteral("Bert");
+        ergebnisse.Gesamtergebnis_anhaengen(stand, *satz, Jetzt);
+        freigabe = spaeter_freigeben();
+        QVERIFY(fehler.isEmpty());
+    }
+    freigabe.join();
+    const QByteArray protokoll = ordner.Lesen(Gesamtprotokoll);
+    QCOMPARE(protokoll.size(), 4 * Eintragslaenge);
+    QCOMPARE(Eintrag::Aus(protokoll.right(Eintragslaenge)).name, QByteArray("Bert"));
 }
 
 namespace {

@@ -25,6 +25,7 @@ private slots:
     void Lesen_und_anhaengen_data();
     void Lesen_und_anhaengen();
     void Schreibgeschuetztes_Protokoll();
+    void Im_Hintergrund_geschrieben();
     void Verwaiste_Sperre();
     void Zwei_Programme_zugleich();
 };

@@ -124,6 +124,14 @@ public:
         Klicken("But_Stopp");
     }
 
+    // The log as the games ended so far leave it, once their entries,
+    // written in the background, are in it.
+    QByteArray Protokoll_nach_den_Spielen()
+    {
+        programm.ergebnisse.Protokoll_abwarten();
+        return ordner.Lesen(Gesamtprotokoll);
+    }
+
     bool Im_Ruhezustand() const
     {
         return Element<QToolButton>("But_Aufgaben_stellen")->text() == QStringLiteral("&Aufgabe 1 stellen")
@@ -282,7 +290,7 @@ void Test_Ergebnisfenster::Ganzes_Spiel_durch_die_Fenster()
 
     // The log, read as a second implementation of its format would. Every
     // ending ticked scores +2 on three of the sample tasks and -2 on the fourth.
-    const QByteArray protokoll = spiel.ordner.Lesen(Gesamtprotokoll);
+    const QByteArray protokoll = spiel.Protokoll_nach_den_Spielen();
     QCOMPARE(protokoll.size(), Eintragslaenge);
     QCOMPARE(Eintrag::Aus(protokoll), (Eintrag{"Anna", Latin(Zeitpunkt_Text(spiel.umgebung.Zeit, "--")), 4, 16, thema}));
 
@@ -353,7 +361,7 @@ void Test_Ergebnisfenster::Stopp_nach_drei_Aufgaben_mit_Speichern()
         QCOMPARE(Satz_lesen(datei, r).platz, "  " + QByteArray::number(r) + ".");
     for (int r = 4; r <= 40; ++r)
         QVERIFY2(Satz_lesen(datei, r) == Satzbild(), qPrintable(QStringLiteral("Satz %1").arg(r)));
-    QCOMPARE(Eintrag::Aus(spiel.ordner.Lesen(Gesamtprotokoll)).moeglich, 12);
+    QCOMPARE(Eintrag::Aus(spiel.Protokoll_nach_den_Spielen()).moeglich, 12);
 }
 
 // After a stop, saved or not, the window shows the game as far as it went.
@@ -559,7 +567,7 @@ void Test_Ergebnisfenster::Protokoll_bleibt_im_Arbeitsordner()
     spiel.Dateidialog_wechselt_Ordner(anderswo.path());
 
     spiel.Gestopptes_Spiel(QStringLiteral("Anna"), 1, Umgebung::Antwort::Nein);
-    QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll).size(), Eintragslaenge);
+    QCOMPARE(spiel.Protokoll_nach_den_Spielen().size(), Eintragslaenge);
     QVERIFY(QDir(anderswo.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QVERIFY(spiel.Gesamtfenster().Zelle(0, 1).startsWith(QStringLiteral("  Anna ")));
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
@@ -581,7 +589,7 @@ void Test_Ergebnisfenster::Spielende_trotz_Schreibfehler_data()
 
     QTest::newRow("schreibgeschütztes Protokoll")
         << true << QStringLiteral("gespeichert.ERG")
-        << QStringList{Stopp_Frage, QStringLiteral("Dateizugriff verweigert"), Stopp_Speichern_Frage};
+        << QStringList{Stopp_Frage, Stopp_Speichern_Frage, QStringLiteral("Dateizugriff verweigert")};
     QTest::newRow("Ergebnisdatei nicht zu speichern")
         << false << QStringLiteral("geschuetzt/x.ERG")
         << QStringList{Stopp_Frage, Stopp_Speichern_Frage, QStringLiteral("Dateizugriff verweigert")};
@@ -604,17 +612,19 @@ void Test_Ergebnisfenster::Spielende_trotz_Schreibfehler()
     Rechte_setzen(spiel.ordner.Pfad("geschuetzt"), 0555);
     Als_gewoehnlicher_Nutzer nutzer;
     spiel.Gestopptes_Spiel(QStringLiteral("Anna"), 2, Umgebung::Antwort::Ja, spiel.ordner.Pfad(datei));
+    // The log's error is told once its entry, written in the background, failed.
+    const QByteArray nach_dem_spiel = spiel.Protokoll_nach_den_Spielen();
 
     QCOMPARE(spiel.umgebung.Meldungstexte(), meldungen);
     QVERIFY(spiel.Im_Ruhezustand());
     QCOMPARE(spiel.Einzelfenster().Zelle(11, 0), QStringLiteral("     2."));
     if (protokoll_geschuetzt) {
-        QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll), protokoll);
+        QCOMPARE(nach_dem_spiel, protokoll);
         QVERIFY(QFile::exists(spiel.ordner.Pfad(datei)));
         // Write-protected, the log is still shown.
         QCOMPARE(spiel.Gesamtfenster().Zelle(3, 0), QStringLiteral("     2"));
     } else {
-        QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll).size(), 3 * Eintragslaenge);
+        QCOMPARE(nach_dem_spiel.size(), 3 * Eintragslaenge);
     }
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
