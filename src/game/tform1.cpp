@@ -1,7 +1,6 @@
 #include "game/tform1.h"
 
 #include "data/aufgabensatz_dokument.h"
-#include "data/dateizugriff.h"
 #include "editor/status_text.h"
 #include "game/spiel.h"
 #include "ui/ankreuzkaestchen.h"
@@ -272,16 +271,11 @@ void TForm1::Menue_anlegen()
 
 void TForm1::Hintergrundbild_laden()
 {
-    const QString datei = Hintergrundbild_Datei(m_bildschirm.Breite);
-    if (datei.isEmpty())
-        return;
     // Without its picture the window still works: the error is shown and start-up goes on.
     Benutzeraktion(m_umgebung, this, [&] {
-        constexpr qsizetype Hoechstens = 64 * 1024 * 1024;
-        const Dateiabbild abbild(datei, Hoechstens);
-        const QImage bild = Hintergrundbild_lesen(abbild.Inhalt());
+        const QImage bild = Hintergrundbild_fuer(m_bildschirm.Breite);
         if (bild.isNull())
-            throw Standardfehler::Beschaedigt(datei);
+            return;
         // Drawn at the screen's own resolution, pixel for pixel, not blurred by the toolkit's scaling.
         QPixmap pixmap = QPixmap::fromImage(bild);
         pixmap.setDevicePixelRatio(Image1->devicePixelRatioF());

@@ -1,5 +1,8 @@
 #include "ui/hintergrundbild.h"
 
+#include "data/dateizugriff.h"
+#include "data/standardfehler.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <cstring>
@@ -14,6 +17,19 @@ QString Hintergrundbild_Datei(int w)
     if (w >= 1061 && w <= 1360)
         return QStringLiteral("HG_1300_hell_c.BMP");
     return {};
+}
+
+QImage Hintergrundbild_fuer(int bildschirmbreite)
+{
+    const QString datei = Hintergrundbild_Datei(bildschirmbreite);
+    if (datei.isEmpty())
+        return {};
+    constexpr qsizetype Hoechstens = 64 * 1024 * 1024;
+    const Dateiabbild abbild(datei, Hoechstens);
+    const QImage bild = Hintergrundbild_lesen(abbild.Inhalt());
+    if (bild.isNull())
+        throw Standardfehler::Beschaedigt(datei);
+    return bild;
 }
 
 QImage Transparent_machen(const QImage& bild)

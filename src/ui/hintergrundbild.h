@@ -7,6 +7,12 @@
 // an empty name for widths no picture is made for.
 QString Hintergrundbild_Datei(int bildschirmbreite);
 
+// The background picture for a screen width, read from the working folder and
+// made transparent; a null image for widths no picture is made for. A missing
+// or unreadable file throws its error, one that is no picture
+// Standardfehler::Beschaedigt.
+QImage Hintergrundbild_fuer(int bildschirmbreite);
+
 // A picture drawn transparently: every pixel of the colour of the bottom-left
 // pixel lets the window's colour show through.
 QImage Transparent_machen(const QImage& bild);
