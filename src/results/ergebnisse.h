@@ -28,8 +28,6 @@ public:
     // holds the log keep the player waiting. An entry that cannot be written
     // leaves the log as it was and is told by Protokollfehler.
     void Gesamtergebnis_anhaengen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt);
-    // Returns once every entry handed over is in the log, its errors told.
-    void Protokoll_abwarten();
     // Then the game into the last-game record and the result table.
     void Spiel_erfassen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt);
     // Once it is recorded, before the next game: name, topic, time and
@@ -45,6 +43,8 @@ public:
     // The log as it is now, the entries handed over included; an error
     // throws and leaves the list as it was.
     void Gesamtergebnisse_lesen();
+    // Returns once every entry handed over is in the log, its errors told.
+    void Protokoll_abwarten();
 
 signals:
     void Protokollfehler(const Standardfehler& fehler);
