@@ -5,7 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <cstring>
+#include <QtEndian>
 #include <random>
 
 QString Hintergrundbild_Datei(int w)
@@ -102,8 +102,8 @@ QImage Einfaches_Bitmap_lesen(const QByteArray& bmp)
         // at every start.
         if (je_pixel == 3) {
             for (; x + 4 <= breite; x += 4, quelle += 12) {
-                quint32 w[3];
-                std::memcpy(w, quelle, sizeof w);
+                const quint32 w[3] = {qFromLittleEndian<quint32>(quelle), qFromLittleEndian<quint32>(quelle + 4),
+                                      qFromLittleEndian<quint32>(quelle + 8)};
                 setzen(ziel + x, w[0] & 0xffffff);
                 setzen(ziel + x + 1, (w[0] >> 24 | w[1] << 8) & 0xffffff);
                 setzen(ziel + x + 2, (w[1] >> 16 | w[2] << 16) & 0xffffff);
