@@ -206,6 +206,10 @@ void Aufnehmen(Laufendes_Programm& p, Aufnahme& a)
         Druecken(d, QStringLiteral("OKBtn"));
     };
     u.Fensterschritte << [&](QDialog& editor) {
+        // Entered with the delivered password, the editor recommends changing it.
+        u.Antworten << Umgebung::Antwort::Nein;
+        QCoreApplication::processEvents();
+        a.Meldung(QStringLiteral("passwort_empfehlung"), editor, u);
         a.Fenster(QStringLiteral("editor"), editor);
         a.Menue(QStringLiteral("editor_menue"), editor, QStringLiteral("Datei1"));
 

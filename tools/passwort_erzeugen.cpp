@@ -13,7 +13,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        Passwortsatz_schreiben(Passwortsatz_aufbauen(QStringLiteral("TESSARO")), QString::fromLocal8Bit(argv[1]));
+        Passwortsatz_schreiben(Passwortsatz_aufbauen(Mitgeliefertes_Passwort), QString::fromLocal8Bit(argv[1]));
     } catch (const Standardfehler& fehler) {
         std::fprintf(stderr, "%s\n", fehler.what());
         return 1;

@@ -161,8 +161,12 @@ QWidget* Programm::Fenster(const QString& objektname)
 // is what the next game plays.
 void Programm::Aufgaben_bearbeiten()
 {
-    if (Passwortabfrage().Passwort_abfragen())
-        umgebung.Modal_zeigen(Editor());
+    const TForm_Passwort::Zugang zugang = Passwortabfrage().Passwort_abfragen();
+    if (zugang == TForm_Passwort::Zugang::Verwehrt)
+        return;
+    if (zugang == TForm_Passwort::Zugang::Mit_mitgeliefertem_Passwort)
+        Editor().Passwortwechsel_empfehlen();
+    umgebung.Modal_zeigen(Editor());
 }
 
 // A log that cannot be read keeps the window closed.

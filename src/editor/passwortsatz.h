@@ -20,6 +20,10 @@ static_assert(offsetof(Passwortsatz, Passwortlaenge) == 101);
 // The password file lies in the working folder.
 inline const QString Passwortdatei = QStringLiteral("P_3.SIC");
 
+// The password of the file that comes with the program. The user's guide
+// names it, and pupils read the guide too.
+inline const QString Mitgeliefertes_Passwort = QStringLiteral("TESSARO");
+
 // The work the hash takes: its passes over memory and the memory in bytes.
 struct Hashaufwand {
     unsigned long long Durchlaeufe;

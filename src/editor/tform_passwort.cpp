@@ -40,17 +40,17 @@ void TForm_Passwort::showEvent(QShowEvent* ereignis)
     Password->setFocus();
 }
 
-bool TForm_Passwort::Passwort_abfragen()
+TForm_Passwort::Zugang TForm_Passwort::Passwort_abfragen()
 {
     const Passwortsatz Gespeichertes_Passwort = Passwort_lesen();
     Password->clear();
     if (m_umgebung.Modal_zeigen(*this) != QDialog::Accepted)
-        return false;
+        return Zugang::Verwehrt;
     if (Passwort_stimmt(Gespeichertes_Passwort, Password->text()))
-        return true;
+        return Password->text() == Mitgeliefertes_Passwort ? Zugang::Mit_mitgeliefertem_Passwort : Zugang::Gewaehrt;
     m_umgebung.Meldung(this, Umgebung::Symbol::Information, QStringLiteral("Das war nicht das Passwort !"),
                        Umgebung::Knoepfe::Ok);
-    return false;
+    return Zugang::Verwehrt;
 }
 
 // A file that cannot be opened is reported twice: what it means for the

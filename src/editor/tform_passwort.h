@@ -14,10 +14,14 @@ class TForm_Passwort : public QDialog {
 public:
     TForm_Passwort(QWidget* eltern, Umgebung& umgebung);
 
-    // Reads the password file, asks for the password and compares. True when
-    // the editor may open; a wrong password has been told. A password file
-    // that cannot be read throws Standardfehler before anything is asked.
-    bool Passwort_abfragen();
+    enum class Zugang { Verwehrt, Gewaehrt, Mit_mitgeliefertem_Passwort };
+
+    // Reads the password file, asks for the password and compares: whether
+    // the editor may open, and whether the password that opened it is still
+    // the one that comes with the program. A wrong password has been told. A
+    // password file that cannot be read throws Standardfehler before
+    // anything is asked.
+    Zugang Passwort_abfragen();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

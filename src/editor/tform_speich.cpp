@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -286,6 +287,31 @@ void TForm_Speich::showEvent(QShowEvent* ereignis)
     QDialog::showEvent(ereignis);
     if (!ereignis->spontaneous())
         Benutzeraktion(m_umgebung, this, [this] { FormShow(); });
+    // Over the editor once it is on the screen, not inside its showing.
+    if (m_passwortempfehlung == Empfehlung::Faellig)
+        QTimer::singleShot(0, this, Als_Aktion(m_umgebung, this, [this] { Passwortwechsel_anbieten(); }));
+}
+
+void TForm_Speich::Passwortwechsel_empfehlen()
+{
+    if (m_passwortempfehlung == Empfehlung::Keine)
+        m_passwortempfehlung = Empfehlung::Faellig;
+}
+
+void TForm_Speich::Passwortwechsel_anbieten()
+{
+    // Left before the recommendation could show: it shows at the next visit.
+    if (!isVisible() || m_passwortempfehlung != Empfehlung::Faellig)
+        return;
+    m_passwortempfehlung = Empfehlung::Gegeben;
+    if (m_umgebung.Meldung(this, Umgebung::Symbol::Warnung,
+                           QStringLiteral("Die Aufgabenbearbeitung wurde mit dem mitgelieferten\nPaßwort geöffnet. "
+                                          "Es steht in der Einführung, die auch\nSchüler lesen können: Mit ihm kann "
+                                          "jeder alle Aufgaben\nund ihre Lösungen sehen.\n\nÄndere das Paßwort am "
+                                          "besten gleich jetzt."),
+                           Umgebung::Knoepfe::Aendern_Spaeter)
+        == Umgebung::Antwort::Ja)
+        m_dialoge.Passwort_aendern();
 }
 
 // Every opening starts viewing the first task; whether the set is saved is
@@ -309,11 +335,11 @@ void TForm_Speich::keyPressEvent(QKeyEvent* ereignis)
 
 void TForm_Speich::reject()
 {
-    if (Wache_passieren(false))
+    if (Wache_passieren())
         QDialog::reject();
 }
 
-bool TForm_Speich::Wache_passieren(bool nein_sichert)
+bool TForm_Speich::Wache_passieren()
 {
     switch (Wache_pruefen(m_zustand, m_dokument.Gesichert())) {
     case Wache::Erst_aktualisieren:
@@ -326,8 +352,6 @@ bool TForm_Speich::Wache_passieren(bool nein_sichert)
                                Umgebung::Knoepfe::Ja_Nein)
             == Umgebung::Antwort::Ja)
             return false; // so that the user can save first
-        if (nein_sichert)
-            m_dokument.Gesichert_setzen(true);
         return true;
     case Wache::Frei:
         break;

@@ -64,6 +64,11 @@ public:
     // over it, is scaled alike.
     const Fensterskalierung& Skalierung() const { return m_skalierung; }
 
+    // The editing level was entered with the password that comes with the
+    // program, which the user's guide names: as soon as the editor shows, it
+    // recommends changing it, once in a run.
+    void Passwortwechsel_empfehlen();
+
     // The close box, "&zurück" and "&beenden" all come here: the close check.
     void reject() override;
 
@@ -101,9 +106,10 @@ private:
     void But_Thema_aendernClick();
     void But_suchenClick();
 
-    // The guard before a file command; `nein_sichert`: answering No to the
-    // save question counts the set as saved.
-    bool Wache_passieren(bool nein_sichert);
+    // The guard before a file command and before the editor closes: true
+    // when the command may go on. Answering No to the save question lets it
+    // go on and leaves the set unsaved until it is really replaced.
+    bool Wache_passieren();
     void Erst_aktualisieren_melden();
     // True while no task is being entered or changed; otherwise says so.
     bool In_der_Ansicht();
@@ -115,12 +121,14 @@ private:
     void beenden1Click();
 
     void Information(const QString& text);
+    void Passwortwechsel_anbieten();
 
     Umgebung& m_umgebung;
     Aufgabensatz_Dokument& m_dokument;
     Umgebung::Dateidialog& m_aufgaben_oeffnen;
     Dialoge m_dialoge;
     Editorzustand m_zustand;
+    enum class Empfehlung { Keine, Faellig, Gegeben } m_passwortempfehlung = Empfehlung::Keine;
     Umgebung::Dateidialog SaveDialog1{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, {}};
     // Spreadsheet tables: semicolon, comma and tab files are read alike.
     Umgebung::Dateidialog Tabelle_oeffnen{

@@ -26,7 +26,7 @@ void TForm_Speich::Speed_neue_AufgabeClick()
                                    "neuen Daten-Satz anlegen'\nin einem neuen Datensatz weitere Aufgaben erzeugen !"));
         return;
     }
-    m_dokument.Gesichert_setzen(false);
+    m_dokument.Bearbeitung_begonnen();
     Zustand_zeigen();
     Felder_fuellen({});
     Edit_Aussagenanfang->setFocus();
@@ -41,7 +41,7 @@ void TForm_Speich::Speed_Aufgabe_bearbeitenClick()
         Information(Keine_Aufgaben);
         return;
     }
-    m_dokument.Gesichert_setzen(false);
+    m_dokument.Bearbeitung_begonnen();
     Zustand_zeigen();
 }
 
@@ -78,14 +78,13 @@ void TForm_Speich::Speed_Aufgabe_loeschenClick()
         != Umgebung::Antwort::Ja)
         return;
     const int zeigen = m_dokument.Aendern([t](Aufgabensatz& satz) { return Aufgabe_loeschen(satz, t); });
-    m_dokument.Gesichert_setzen(false);
     Aufgabe_anzeigen(zeigen);
 }
 
 // Anything but Cancel stores the topic; a cancelled change still counts as unsaved.
 void TForm_Speich::But_Thema_aendernClick()
 {
-    m_dokument.Gesichert_setzen(false);
+    m_dokument.Bearbeitung_begonnen();
     const Dialoge::Thema thema = m_dialoge.Thema_erfragen(std::nullopt);
     if (thema.antwort != Dialoge::Themenantwort::Abgebrochen)
         m_dokument.Aendern([&](Aufgabensatz& satz) { Setzen(satz.Kopf.Satz_Thema, thema.text); });
@@ -100,20 +99,23 @@ void TForm_Speich::But_suchenClick()
     m_dialoge.Suchen();
 }
 
+// A command that stops before it replaces the set (its dialog cancelled,
+// its file refused) leaves the set and its unsaved changes as they were,
+// whatever was answered to the save question.
 void TForm_Speich::neueDatensatzDateianlegen1Click()
 {
-    if (!Wache_passieren(true))
+    if (!Wache_passieren())
         return;
     const Dialoge::Thema thema = m_dialoge.Thema_erfragen(std::nullopt);
     if (thema.antwort != Dialoge::Themenantwort::Uebernommen)
         return;
-    m_dokument.Aendern([&](Aufgabensatz& satz) { Aufgabensatz_leeren(satz, thema.text); });
+    m_dokument.Ersetzen([&](Aufgabensatz& satz) { Aufgabensatz_leeren(satz, thema.text); });
     Aufgabe_anzeigen(1);
 }
 
 void TForm_Speich::Dateiffnen1Click()
 {
-    if (!Wache_passieren(true))
+    if (!Wache_passieren())
         return;
     const QString datei = m_umgebung.Datei_oeffnen(this, m_aufgaben_oeffnen);
     if (datei.isEmpty())
@@ -141,7 +143,7 @@ void TForm_Speich::speichern1Click()
 // counts as unsaved until it is saved as a task-set file.
 void TForm_Speich::AufgabenausTabelleimportieren1Click()
 {
-    if (!Wache_passieren(true))
+    if (!Wache_passieren())
         return;
     const QString datei = m_umgebung.Datei_oeffnen(this, Tabelle_oeffnen);
     if (datei.isEmpty())
@@ -155,8 +157,7 @@ void TForm_Speich::AufgabenausTabelleimportieren1Click()
     const Dialoge::Thema thema = m_dialoge.Thema_erfragen(QFileInfo(datei).completeBaseName());
     if (thema.antwort != Dialoge::Themenantwort::Uebernommen)
         return;
-    m_dokument.Aendern([&](Aufgabensatz& satz) { Aufgabensatz_einsetzen(satz, thema.text, import.Aufgaben); });
-    m_dokument.Gesichert_setzen(false);
+    m_dokument.Ersetzen([&](Aufgabensatz& satz) { Aufgabensatz_einsetzen(satz, thema.text, import.Aufgaben); });
     Aufgabe_anzeigen(1);
 }
 
@@ -168,8 +169,10 @@ void TForm_Speich::AufgabenalsTabelleexportieren1Click()
     Tabelle_speichern(m_umgebung, this, Tabelle_exportieren, Aufgaben_als_Tabelle(m_dokument.Satz()));
 }
 
+// After the guard the editor closes at once: the close check would ask the
+// save question a second time. Unsaved changes stay unsaved in memory.
 void TForm_Speich::beenden1Click()
 {
-    if (Wache_passieren(true))
-        close();
+    if (Wache_passieren())
+        QDialog::reject();
 }

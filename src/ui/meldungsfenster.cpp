@@ -53,9 +53,10 @@ Meldungsfenster::Meldungsfenster(QWidget* eltern, Umgebung::Symbol symbol, const
         erster = knopfleiste->addButton(QDialogButtonBox::Ok);
         erster->setText(QStringLiteral("OK"));
     } else {
+        const bool ja_nein = knoepfe == Umgebung::Knoepfe::Ja_Nein;
         erster = knopfleiste->addButton(QDialogButtonBox::Yes);
-        erster->setText(QStringLiteral("&Ja"));
-        knopfleiste->addButton(QDialogButtonBox::No)->setText(QStringLiteral("&Nein"));
+        erster->setText(ja_nein ? QStringLiteral("&Ja") : QStringLiteral("&Paßwort ändern"));
+        knopfleiste->addButton(QDialogButtonBox::No)->setText(ja_nein ? QStringLiteral("&Nein") : QStringLiteral("&Später"));
     }
     knopfleiste->setCenterButtons(true);
     erster->setDefault(true);

@@ -21,7 +21,8 @@ class QWidget;
 class Umgebung {
 public:
     enum class Symbol { Information, Warnung, Fehler };
-    enum class Knoepfe { Ok, Ja_Nein };
+    // Aendern_Spaeter: "&Paßwort ändern" answers Ja, "&Später" Nein.
+    enum class Knoepfe { Ok, Ja_Nein, Aendern_Spaeter };
     enum class Antwort { Ok, Ja, Nein };
 
     // What a file dialog keeps from one showing to the next.

@@ -6,6 +6,7 @@
 
 #include "data/arbeitsordner.h"
 #include "data/aufgabensatz.h"
+#include "data/aufgabensatz_dokument.h"
 #include "data/dateizugriff.h"
 #include "data/ganzzahl.h"
 #include "data/standardfehler.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -1147,9 +1149,95 @@ private slots:
     }
 };
 
+// Whether the set holds changes no file holds: the document alone decides,
+// from what was done to the set.
+class Test_Dokument : public QObject {
+    Q_OBJECT
+
+    Testordner m_ordner;
+
+    // One step on the document: a change, an edit begun, a save or a load
+    // that works or fails, the set replaced by an empty one or by tasks.
+    void Schritt(Aufgabensatz_Dokument& dokument, const QString& schritt)
+    {
+        const QString datei = m_ordner.Pfad(QStringLiteral("satz.AUS"));
+        const QString fehlt = m_ordner.Pfad(QStringLiteral("fehlt/satz.AUS"));
+        const auto leeren = [](Aufgabensatz& satz) {
+            satz = Aufgabensatz{};
+            Setzen(satz.Kopf.Satz_Anzahl, QStringLiteral("0"));
+        };
+        try {
+            if (schritt == QStringLiteral("ändern"))
+                dokument.Aendern([](Aufgabensatz& satz) { Setzen(satz.Kopf.Satz_Thema, QStringLiteral("neu")); });
+            else if (schritt == QStringLiteral("Bearbeitung"))
+                dokument.Bearbeitung_begonnen();
+            else if (schritt == QStringLiteral("speichern"))
+                dokument.Speichern(datei);
+            else if (schritt == QStringLiteral("speichern scheitert"))
+                dokument.Speichern(fehlt);
+            else if (schritt == QStringLiteral("laden"))
+                dokument.Laden(datei);
+            else if (schritt == QStringLiteral("laden scheitert"))
+                dokument.Laden(fehlt);
+            else if (schritt == QStringLiteral("leer ersetzen"))
+                dokument.Ersetzen(leeren);
+            else if (schritt == QStringLiteral("durch Aufgaben ersetzen"))
+                dokument.Ersetzen([&](Aufgabensatz& satz) {
+                    leeren(satz);
+                    Setzen(satz.Kopf.Satz_Anzahl, QStringLiteral("2"));
+                });
+            else
+                QFAIL(qPrintable(QStringLiteral("unbekannter Schritt ") + schritt));
+        } catch (const Standardfehler&) {
+            QVERIFY(schritt.endsWith(QStringLiteral("scheitert")));
+        }
+    }
+
+private slots:
+    void Gesichert_data()
+    {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<bool>("gesichert");
+        QTest::addColumn<QList<bool>>("gemeldet");
+
+        using L = QList<bool>;
+        const auto row = [](const char* name, QStringList schritte, bool gesichert, L gemeldet) {
+            QTest::newRow(name) << schritte << gesichert << gemeldet;
+        };
+        row("ein Beispielsatz ist gesichert", {}, true, {});
+        row("Änderungen melden sich einmal", {"ändern", "ändern"}, false, {false});
+        row("begonnene Bearbeitung", {"Bearbeitung"}, false, {false});
+        row("gespeichert", {"ändern", "speichern"}, true, {false, true});
+        row("Speichern gescheitert", {"ändern", "speichern scheitert"}, false, {false});
+        row("geladen", {"speichern", "ändern", "laden"}, true, {false, true});
+        row("Laden gescheitert", {"speichern", "ändern", "laden scheitert"}, false, {false});
+        row("leerer neuer Satz", {"ändern", "leer ersetzen"}, true, {false, true});
+        row("Aufgaben in keiner Datei", {"durch Aufgaben ersetzen"}, false, {false});
+    }
+
+    void Gesichert()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(bool, gesichert);
+        QFETCH(QList<bool>, gemeldet);
+        Aufgabensatz_Dokument dokument;
+        dokument.Beispiel_laden();
+        QVERIFY(dokument.Gesichert());
+        QSignalSpy meldungen(&dokument, &Aufgabensatz_Dokument::Gesichert_geaendert);
+        for (const QString& schritt : schritte)
+            Schritt(dokument, schritt);
+        QCOMPARE(dokument.Gesichert(), gesichert);
+        QList<bool> gesehen;
+        for (const QList<QVariant>& meldung : meldungen)
+            gesehen << meldung.value(0).toBool();
+        QCOMPARE(gesehen, gemeldet);
+    }
+};
+
 int main(int argc, char** argv)
 {
-    return Testlauf<Test_Text, Test_Zahlen_und_Fehler, Test_Dateizugriff, Test_Aufgabensatz>(argc, argv);
+    return Testlauf<Test_Text, Test_Zahlen_und_Fehler, Test_Dateizugriff, Test_Aufgabensatz, Test_Dokument>(argc,
+                                                                                                            argv);
 }
 
 #include "test_daten.moc"

@@ -45,6 +45,11 @@ std::unique_ptr<Aufgabensatz> Erzeugter_Satz(int n)
     return satz;
 }
 
+QByteArray Bytes(const Aufgabensatz& satz)
+{
+    return QByteArray(reinterpret_cast<const char*>(&satz), sizeof satz);
+}
+
 QByteArray Passwortsatz_alt(const QByteArray& zeichen, int laenge)
 {
     QByteArray feld;
@@ -114,8 +119,11 @@ Editorprogramm::Editorprogramm(int n, int bildschirmbreite) : Editorprogramm(n, 
 
 Editorprogramm::Editorprogramm(int n, const Bildschirmmasse& bildschirm) : Laufendes_Programm(bildschirm)
 {
+    // Opened from a file, as a teacher begins: the set counts as saved.
     if (n >= 0) {
-        programm.dokument.Aendern([n](Aufgabensatz& satz) { satz = *Erzeugter_Satz(n); });
+        const QString datei = ordner.Pfad(QStringLiteral("Testsatz.AUS"));
+        Aufgabensatz_schreiben(*Erzeugter_Satz(n), datei);
+        programm.dokument.Laden(datei);
     }
 }
 

@@ -18,6 +18,8 @@ extern const Hashaufwand Schneller_Aufwand;
 Aufgabentexte Erzeugte_Aufgabe(int t);
 // A set "Testsatz" of n generated tasks; the slots behind them hold stale tasks.
 std::unique_ptr<Aufgabensatz> Erzeugter_Satz(int n);
+// The set's bytes, all 41 records, as a file would hold them.
+QByteArray Bytes(const Aufgabensatz& satz);
 
 // A password record of the older layout, built byte by byte: the length byte
 // 100, filler letters, the characters at positions 5, 10, …, and the length.

@@ -511,7 +511,8 @@ void Test_Editorfenster::Schliessen_data()
     QTest::newRow("zurück, Nein") << zurueck << "ungesichert" << Antwort::Nein << Sichern_Frage << false << false;
     QTest::newRow("Schließfeld, Nein") << feld << "ungesichert" << Antwort::Nein << Sichern_Frage << false << false;
     QTest::newRow("beenden, Ja") << beenden << "ungesichert" << Antwort::Ja << Sichern_Frage << true << false;
-    QTest::newRow("beenden, Nein") << beenden << "ungesichert" << Antwort::Nein << Sichern_Frage << false << true;
+    // The editor closes without asking twice; the changes stay unsaved.
+    QTest::newRow("beenden, Nein") << beenden << "ungesichert" << Antwort::Nein << Sichern_Frage << false << false;
     QTest::newRow("zurück, gesichert") << zurueck << "gesichert" << Antwort::Ok << "" << false << true;
 }
 
@@ -588,17 +589,126 @@ void Test_Editorfenster::Oeffnen_mit_ungesicherten_Aenderungen()
     QCOMPARE(p.umgebung.Meldungstexte(), (QStringList{Loeschen_Frage, Sichern_Frage}));
     QVERIFY(p.umgebung.Oeffnen_Dialoge.isEmpty());
 
-    // No, then a cancelled dialog: the changes stay in memory, marked as saved.
+    // No, then the file chosen: it replaces the changed set, which counts as saved.
+    const QString datei = p.ordner.Pfad(QStringLiteral("vier.AUS"));
+    Aufgabensatz_schreiben(*Erzeugter_Satz(4), datei);
     p.umgebung.Antworten << Antwort::Nein;
-    p.umgebung.Dateinamen << QString();
+    p.umgebung.Dateinamen << datei;
     p.Menue("Dateiffnen1");
     QCOMPARE(p.umgebung.Oeffnen_Dialoge.size(), 1);
     QCOMPARE(p.umgebung.Oeffnen_Dialoge[0].Standardendung, QStringLiteral("AUS"));
     QVERIFY(p.umgebung.Oeffnen_Dialoge[0].Filter.contains(QStringLiteral("*.AUS")));
-    QCOMPARE(Titel_beider(p), Titel(QStringLiteral("Testsatz"), 2));
+    QCOMPARE(Titel_beider(p), Titel(QStringLiteral("Testsatz"), 4));
+    QVERIFY(p.programm.dokument.Gesichert());
     p.Knopf("BitBtn_zurueck");
     QVERIFY(!p.Editor()->isVisible());
     QCOMPARE(p.umgebung.Meldungen.size(), 3);
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+}
+
+void Test_Editorfenster::Nein_und_dann_abgebrochen_data()
+{
+    QTest::addColumn<QString>("eintrag");
+    QTest::addColumn<QString>("abbruch");
+
+    const QString neu = QStringLiteral("neueDatensatzDateianlegen1");
+    const QString oeffnen = QStringLiteral("Dateiffnen1");
+    const QString import = QStringLiteral("AufgabenausTabelleimportieren1");
+    QTest::newRow("neu, Thema abgebrochen") << neu << "Thema abgebrochen";
+    QTest::newRow("neu, Thema geschlossen") << neu << "Thema geschlossen";
+    QTest::newRow("öffnen, Dialog abgebrochen") << oeffnen << "Dialog abgebrochen";
+    QTest::newRow("öffnen, Datei unlesbar") << oeffnen << "Datei unlesbar";
+    QTest::newRow("importieren, Dialog abgebrochen") << import << "Dialog abgebrochen";
+    QTest::newRow("importieren, Tabelle abgelehnt") << import << "Tabelle abgelehnt";
+    QTest::newRow("importieren, Thema abgebrochen") << import << "Thema abgebrochen";
+}
+
+// "No" to the save question means: replace the changed set. A command that
+// then stops without replacing it leaves the changes, and leaving the editor
+// asks again.
+void Test_Editorfenster::Nein_und_dann_abgebrochen()
+{
+    QFETCH(QString, eintrag);
+    QFETCH(QString, abbruch);
+    Editor_offen p(3);
+    p.umgebung.Antworten << Antwort::Ja;
+    p.Knopf("Speed_Aufgabe_loeschen");
+    const QByteArray geaendert = Bytes(p.programm.dokument.Satz());
+
+    p.ordner.Schreiben(QStringLiteral("kaputt.AUS"), "zu kurz");
+    p.ordner.Schreiben(QStringLiteral("abgelehnt.csv"), "nur;drei;Spalten\r\n");
+    p.ordner.Schreiben(QStringLiteral("gut.csv"), "Anfang;Ende 1;Ende 2;Ende 3;Ende 4;w;f;f;w\r\n");
+    p.umgebung.Antworten << Antwort::Nein;
+    if (abbruch == QStringLiteral("Dialog abgebrochen"))
+        p.umgebung.Dateinamen << QString();
+    if (abbruch == QStringLiteral("Datei unlesbar"))
+        p.umgebung.Dateinamen << p.ordner.Pfad(QStringLiteral("kaputt.AUS"));
+    if (abbruch == QStringLiteral("Tabelle abgelehnt"))
+        p.umgebung.Dateinamen << p.ordner.Pfad(QStringLiteral("abgelehnt.csv"));
+    if (abbruch == QStringLiteral("Thema abgebrochen")) {
+        if (eintrag.startsWith(QStringLiteral("Aufgaben")))
+            p.umgebung.Dateinamen << p.ordner.Pfad(QStringLiteral("gut.csv"));
+        p.Thema_vormerken(QStringLiteral("Vulkane"), QStringLiteral("BitBtn2"));
+    }
+    if (abbruch == QStringLiteral("Thema geschlossen"))
+        p.umgebung.Fensterschritte << [](QDialog& dialog) { dialog.close(); };
+    p.Menue(eintrag);
+
+    QCOMPARE(p.umgebung.Meldungstexte().value(1), Sichern_Frage);
+    QCOMPARE(Bytes(p.programm.dokument.Satz()), geaendert);
+    QCOMPARE(Titel_beider(p), Titel(QStringLiteral("Testsatz"), 2));
+    QVERIFY(!p.programm.dokument.Gesichert());
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+
+    const qsizetype vorher = p.umgebung.Meldungen.size();
+    p.umgebung.Antworten << Antwort::Ja;
+    p.Knopf("BitBtn_zurueck");
+    QCOMPARE(p.umgebung.Meldungstexte().mid(vorher), QStringList{Sichern_Frage});
+    QVERIFY(p.Editor()->isVisible());
+}
+
+// What replaces the set takes its saved state with it: an opened file and a
+// new empty set are saved, imported tasks lie in no task-set file yet.
+void Test_Editorfenster::Ersetzter_Satz_data()
+{
+    QTest::addColumn<QString>("eintrag");
+    QTest::addColumn<bool>("gesichert");
+    QTest::newRow("neu") << "neueDatensatzDateianlegen1" << true;
+    QTest::newRow("geöffnet") << "Dateiffnen1" << true;
+    QTest::newRow("importiert") << "AufgabenausTabelleimportieren1" << false;
+}
+
+void Test_Editorfenster::Ersetzter_Satz()
+{
+    QFETCH(QString, eintrag);
+    QFETCH(bool, gesichert);
+    Editor_offen p(3);
+    p.umgebung.Antworten << Antwort::Ja;
+    p.Knopf("Speed_Aufgabe_loeschen");
+    QSignalSpy meldungen(&p.programm.dokument, &Aufgabensatz_Dokument::Gesichert_geaendert);
+
+    const QString aus = p.ordner.Pfad(QStringLiteral("vier.AUS"));
+    Aufgabensatz_schreiben(*Erzeugter_Satz(4), aus);
+    p.ordner.Schreiben(QStringLiteral("gut.csv"), "Anfang;Ende 1;Ende 2;Ende 3;Ende 4;w;f;f;w\r\n");
+    p.umgebung.Antworten << Antwort::Nein;
+    if (eintrag == QStringLiteral("Dateiffnen1"))
+        p.umgebung.Dateinamen << aus;
+    if (eintrag == QStringLiteral("AufgabenausTabelleimportieren1"))
+        p.umgebung.Dateinamen << p.ordner.Pfad(QStringLiteral("gut.csv"));
+    if (eintrag != QStringLiteral("Dateiffnen1"))
+        p.Thema_vormerken(QStringLiteral("Vulkane"));
+    p.Menue(eintrag);
+
+    QCOMPARE(p.programm.dokument.Gesichert(), gesichert);
+    QCOMPARE(meldungen.size(), gesichert ? 1 : 0);
+    if (gesichert)
+        QCOMPARE(meldungen[0][0].toBool(), true);
+    // Leaving asks exactly when the new set is unsaved.
+    if (!gesichert)
+        p.umgebung.Antworten << Antwort::Nein;
+    p.Knopf("BitBtn_zurueck");
+    QVERIFY(!p.Editor()->isVisible());
+    QCOMPARE(p.umgebung.Meldungstexte().count(Sichern_Frage), gesichert ? 1 : 2);
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 

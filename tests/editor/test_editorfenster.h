@@ -30,6 +30,10 @@ private slots:
     void Dateibefehle_waehrend_einer_Bearbeitung_data();
     void Dateibefehle_waehrend_einer_Bearbeitung();
     void Oeffnen_mit_ungesicherten_Aenderungen();
+    void Nein_und_dann_abgebrochen_data();
+    void Nein_und_dann_abgebrochen();
+    void Ersetzter_Satz_data();
+    void Ersetzter_Satz();
     void Neuer_Satz();
     void Speichern_und_wieder_oeffnen();
     void Speichern_scheitert();

@@ -32,11 +32,6 @@ QByteArray Bytes(const Aufgabe& aufgabe)
     return QByteArray(reinterpret_cast<const char*>(&aufgabe), sizeof aufgabe);
 }
 
-QByteArray Bytes(const Aufgabensatz& satz)
-{
-    return QByteArray(reinterpret_cast<const char*>(&satz), sizeof satz);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Stand)

@@ -4,6 +4,7 @@
 #include "game/tform1.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QDir>
@@ -130,6 +131,64 @@ void Test_Passwortfenster::Passwortdatei_bleibt_im_Arbeitsordner()
     QVERIFY(p.ordner.Lesen(Passwortdatei) != vorher);
     QVERIFY(QDir(anderswo.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QVERIFY(p.umgebung.Meldungen.isEmpty());
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+}
+
+void Test_Passwortfenster::Rat_zum_mitgelieferten_Passwort_data()
+{
+    QTest::addColumn<QString>("passwort");
+    QTest::addColumn<Umgebung::Antwort>("antwort");
+    QTest::addColumn<QStringList>("fenster");
+
+    const QStringList mit_aenderung{"Form_Passwort", "Form_Speich", "Form_Passwort_aendern"};
+    QTest::newRow("Später") << "tessaro" << Antwort::Nein << QStringList{"Form_Passwort", "Form_Speich"};
+    QTest::newRow("Paßwort ändern") << "TESSARO" << Antwort::Ja << mit_aenderung;
+    QTest::newRow("eigenes Passwort") << "LEHRERIN" << Antwort::Ok << QStringList{"Form_Passwort", "Form_Speich"};
+}
+
+// Whoever enters with the password the guide names is told, once in a run,
+// to change it, and can go to the change dialog at once.
+void Test_Passwortfenster::Rat_zum_mitgelieferten_Passwort()
+{
+    QFETCH(QString, passwort);
+    QFETCH(Umgebung::Antwort, antwort);
+    QFETCH(QStringList, fenster);
+    Editorprogramm p;
+    if (passwort == QStringLiteral("LEHRERIN"))
+        Passwortsatz_schreiben(Passwortsatz_aufbauen(passwort, Schneller_Aufwand), p.ordner.Pfad(Passwortdatei));
+    const QByteArray vorher = p.ordner.Lesen(Passwortdatei);
+    if (antwort != Antwort::Ok)
+        p.umgebung.Antworten << antwort;
+    Passwort_vormerken(p.umgebung, passwort);
+    p.umgebung.Fensterschritte << [&](QDialog& editor) {
+        // The recommendation comes once the editor is on the screen.
+        QCoreApplication::processEvents();
+        QTest::mouseClick(editor.findChild<QAbstractButton*>(QStringLiteral("BitBtn_zurueck")), Qt::LeftButton);
+    };
+    if (antwort == Antwort::Ja)
+        Aenderung_vormerken(p.umgebung, QStringLiteral("Lehrerin"), QStringLiteral("Lehrerin"));
+    p.Klicken("But_Datenbearbeitung");
+
+    const QStringList rat{QStringLiteral(
+        "Die Aufgabenbearbeitung wurde mit dem mitgelieferten\nPaßwort geöffnet. Es steht in der Einführung, die "
+        "auch\nSchüler lesen können: Mit ihm kann jeder alle Aufgaben\nund ihre Lösungen sehen.\n\nÄndere das "
+        "Paßwort am besten gleich jetzt.")};
+    QCOMPARE(p.umgebung.Meldungstexte(), antwort == Antwort::Ok ? QStringList() : rat);
+    if (antwort != Antwort::Ok)
+        QCOMPARE(p.umgebung.Meldungen[0].knoepfe, Umgebung::Knoepfe::Aendern_Spaeter);
+    QCOMPARE(p.umgebung.Modale_Fenster, fenster);
+    QCOMPARE(p.ordner.Lesen(Passwortdatei) != vorher, antwort == Antwort::Ja);
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+
+    // Entering again in the same run recommends nothing more.
+    Passwort_vormerken(p.umgebung, antwort == Antwort::Ja ? QStringLiteral("LEHRERIN") : passwort);
+    p.umgebung.Fensterschritte << [](QDialog& editor) {
+        QCoreApplication::processEvents();
+        QTest::mouseClick(editor.findChild<QAbstractButton*>(QStringLiteral("BitBtn_zurueck")), Qt::LeftButton);
+    };
+    p.Klicken("But_Datenbearbeitung");
+    QCOMPARE(p.umgebung.Modale_Fenster.count(QStringLiteral("Form_Speich")), 2);
+    QCOMPARE(p.umgebung.Meldungen.size(), antwort == Antwort::Ok ? 0 : 1);
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 

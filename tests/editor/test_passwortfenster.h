@@ -12,6 +12,8 @@ private slots:
     void Passwortdatei_fehlt_oder_ist_kurz_data();
     void Passwortdatei_fehlt_oder_ist_kurz();
     void Passwortdatei_bleibt_im_Arbeitsordner();
+    void Rat_zum_mitgelieferten_Passwort_data();
+    void Rat_zum_mitgelieferten_Passwort();
     void Passwort_aendern_data();
     void Passwort_aendern();
     void Aenderungsdialog_Freigaben();

@@ -16,11 +16,6 @@ using Antwort = Umgebung::Antwort;
 
 namespace {
 
-QByteArray Bytes(const Aufgabensatz& satz)
-{
-    return QByteArray(reinterpret_cast<const char*>(&satz), sizeof satz);
-}
-
 // A saved table read back as a spreadsheet would show its cells.
 std::vector<QStringList> Zurueckgelesen(const QByteArray& datei)
 {
