@@ -186,7 +186,11 @@ void Test_Fenster_ganz::Jedes_Fenster_ganz_auf_dem_Bildschirm()
         Tippen(d.findChild<QLineEdit*>(QStringLiteral("Password")), QStringLiteral("tessaro"));
         Druecken(d, QStringLiteral("OKBtn"));
     });
+    // The advice to change the delivered password, as soon as the editor
+    // shows, is left for later.
+    u.Antworten << Umgebung::Antwort::Nein;
     u.Fensterschritte << Pruefen_und(befunde, [&](QDialog& editor) {
+        QCoreApplication::processEvents();
         Druecken(editor, QStringLiteral("Speed_neue_Aufgabe"));
         befunde << Befunde(&editor);
         Druecken(editor, QStringLiteral("Speed_Bearbeitung_abbrechen"));
@@ -224,14 +228,19 @@ void Test_Fenster_ganz::Jedes_Fenster_ganz_auf_dem_Bildschirm()
         p.Menue_waehlen(QString::fromLatin1(eintrag));
     }
 
-    // The longest message the program shows.
-    Meldungsfenster meldung(&haupt, Umgebung::Symbol::Information,
-                            QStringLiteral("Aktualisiere zunächst die neue\nbzw. geänderte Aufgabe oder\nbreche die "
-                                           "Eingabe bzw. die Änderung\nder Aufgabe ab!"),
-                            Umgebung::Knoepfe::Ja_Nein);
-    meldung.setObjectName(QStringLiteral("Meldung"));
-    meldung.show();
-    befunde << Befunde(&meldung);
+    // The longest messages the program shows: the most lines, and the widest
+    // lines with the widest buttons, the advice at the editor's first opening.
+    QCOMPARE(u.Meldungen.value(0).knoepfe, Umgebung::Knoepfe::Aendern_Spaeter);
+    for (const auto& [text, knoepfe] :
+         {std::pair{QStringLiteral("Aktualisiere zunächst die neue\nbzw. geänderte Aufgabe oder\nbreche die "
+                                   "Eingabe bzw. die Änderung\nder Aufgabe ab!"),
+                    Umgebung::Knoepfe::Ja_Nein},
+          std::pair{u.Meldungstexte().value(0), Umgebung::Knoepfe::Aendern_Spaeter}}) {
+        Meldungsfenster meldung(&haupt, Umgebung::Symbol::Information, text, knoepfe);
+        meldung.setObjectName(QStringLiteral("Meldung"));
+        meldung.show();
+        befunde << Befunde(&meldung);
+    }
 
     for (const QString& befund : befunde)
         qWarning().noquote() << befund;
