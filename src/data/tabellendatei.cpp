@@ -5,30 +5,37 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <map>
+
 #include <csv.h>
 
 
 namespace {
 
 const QByteArray Bom("\xEF\xBB\xBF");
+const QByteArray Bom_utf16le("\xFF\xFE");
+const QByteArray Bom_utf16be("\xFE\xFF");
 
-std::optional<QString> Utf8(const QByteArray& bytes)
+std::optional<QString> Dekodiert(QStringConverter::Encoding zeichensatz, QByteArrayView bytes)
 {
-    QStringDecoder dekodierer(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder dekodierer(zeichensatz, QStringConverter::Flag::Stateless);
     QString text = dekodierer(bytes);
     if (dekodierer.hasError())
         return std::nullopt;
     return text;
 }
 
-// A spreadsheet writes no control characters but tabs and line ends; a file
-// with others (a workbook, a picture, UTF-16 text) is no CSV text.
-bool Nur_Text(const QString& text)
+// True when the bytes hold a valid multi-byte UTF-8 sequence. Invalid bytes
+// decode as the replacement character, so any other character beyond ASCII
+// came from a valid sequence; so did a replacement character that the file
+// itself holds encoded.
+bool Hat_utf8_Folge(const QByteArray& bytes)
 {
-    for (QChar c : text)
-        if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r')
-            return false;
-    return true;
+    const QString text = QStringDecoder(QStringConverter::Utf8)(bytes);
+    return bytes.contains("\xEF\xBF\xBD")
+           || std::any_of(text.begin(), text.end(),
+                          [](QChar c) { return c.unicode() >= 0x80 && c != QChar::ReplacementCharacter; });
 }
 
 // Cells keep every blank: a text may begin or end with one.
@@ -37,19 +44,24 @@ int Kein_Leerraum(unsigned char)
     return 0;
 }
 
+// A row's cells as the file's bytes, before they are decoded.
+struct Rohzeile {
+    int nummer = 0;
+    QList<QByteArray> zellen;
+};
+
 // Collects what libcsv reports: cells, and row ends, of which a CR directly
 // followed by an LF is one.
 struct Sammler {
-    std::vector<Tabellenzeile> zeilen;
-    QStringList zellen;
+    std::vector<Rohzeile> zeilen;
+    QList<QByteArray> zellen;
     int nummer = 1;
     bool nach_cr = false;
-    bool nur_erste = false; // stop collecting after the first row that holds anything
 
     static void Zelle(void* daten, size_t laenge, void* sammler)
     {
         auto& s = *static_cast<Sammler*>(sammler);
-        s.zellen << QString::fromUtf8(static_cast<const char*>(daten), qsizetype(laenge));
+        s.zellen << QByteArray(static_cast<const char*>(daten), qsizetype(laenge));
         s.nach_cr = false;
     }
 
@@ -61,9 +73,7 @@ struct Sammler {
             return;
         }
         s.nach_cr = zeichen == '\r';
-        const bool leer = s.zellen.join(QString()).isEmpty();
-        if (!s.nur_erste || (s.zeilen.empty() && !leer))
-            s.zeilen.push_back({s.nummer, s.zellen});
+        s.zeilen.push_back({s.nummer, std::move(s.zellen)});
         s.zellen.clear();
         ++s.nummer;
     }
@@ -82,40 +92,89 @@ struct Parser {
     Parser& operator=(const Parser&) = delete;
 
     // False when the text breaks the rules at some point.
-    bool Lesen(const QByteArray& utf8, Sammler& sammler)
+    bool Lesen(const QByteArray& bytes, Sammler& sammler)
     {
-        const size_t gelesen = csv_parse(&p, utf8.constData(), size_t(utf8.size()), Sammler::Zelle,
+        const size_t gelesen = csv_parse(&p, bytes.constData(), size_t(bytes.size()), Sammler::Zelle,
                                          Sammler::Zeilenende, &sammler);
-        if (gelesen < size_t(utf8.size()))
+        if (gelesen < size_t(bytes.size()))
             return false;
         csv_fini(&p, Sammler::Zelle, Sammler::Zeilenende, &sammler);
         return csv_error(&p) == CSV_SUCCESS;
     }
 };
 
-// A row of a task table has at least five cells, its texts. Of tab, semicolon
-// and comma, in this order, the first that splits the first row into that
-// many is the separator: texts hold commas and semicolons far more often
-// than tabs, and commas more often than semicolons. A row with fewer cells
-// takes the one that splits it into the most.
-char Trennzeichen_finden(const QByteArray& utf8)
+// How well a separator splits the file: in how many rows it gives the
+// number of cells it gives most often, and that number.
+struct Aufteilung {
+    int zeilen = 0;
+    qsizetype zellen = 0;
+    bool operator>(const Aufteilung& andere) const
+    {
+        return zeilen != andere.zeilen ? zeilen > andere.zeilen : zellen > andere.zellen;
+    }
+};
+
+Aufteilung Aufteilung_mit(const QByteArray& bytes, char trenner)
 {
-    constexpr qsizetype Genug = 5;
+    // Leniently: a quoting fault further down must not change the separator.
+    Sammler sammler;
+    Parser(CSV_REPALL_NL, trenner).Lesen(bytes, sammler);
+    std::map<qsizetype, int> zeilen_mit;
+    for (const Rohzeile& zeile : sammler.zeilen)
+        if (zeile.zellen.size() >= 2)
+            ++zeilen_mit[zeile.zellen.size()];
+    Aufteilung beste;
+    for (const auto& [zellen, zeilen] : zeilen_mit)
+        if (Aufteilung{zeilen, zellen} > beste)
+            beste = {zeilen, zellen};
+    return beste;
+}
+
+// The ASCII bytes that make the rows and cells are the same in UTF-8 and
+// Windows-1252, so the separator is found before the cells are decoded.
+char Trennzeichen_finden(const QByteArray& bytes)
+{
     char bestes = ';';
-    qsizetype meiste = 0;
-    for (char trenner : {'\t', ';', ','}) {
-        Sammler sammler;
-        sammler.nur_erste = true;
-        Parser(CSV_REPALL_NL, trenner).Lesen(utf8, sammler);
-        const qsizetype zellen = sammler.zeilen.empty() ? 0 : sammler.zeilen.front().Zellen.size();
-        if (zellen >= Genug)
-            return trenner;
-        if (zellen > meiste || (zellen == meiste && trenner == ';')) {
-            meiste = zellen;
+    Aufteilung beste;
+    for (char trenner : {'\t', ';', ','})
+        if (const Aufteilung aufteilung = Aufteilung_mit(bytes, trenner); aufteilung > beste) {
+            beste = aufteilung;
             bestes = trenner;
         }
-    }
     return bestes;
+}
+
+// The file's bytes without a byte-order mark, in UTF-8 when the mark said
+// UTF-16.
+struct Kodierte_Bytes {
+    QByteArray bytes;
+    bool utf8_marke = false;
+};
+
+// Nothing for a file that is no text.
+std::optional<Kodierte_Bytes> Ohne_Marke(const QByteArray& datei)
+{
+    for (const auto& [marke, zeichensatz] : {std::pair{Bom_utf16le, QStringConverter::Utf16LE},
+                                             std::pair{Bom_utf16be, QStringConverter::Utf16BE}})
+        if (datei.startsWith(marke)) {
+            // Qt's decoder lets an odd byte and a lone surrogate half pass
+            // (as a replacement character and as a "?" later): both are
+            // broken UTF-16, and so no text.
+            const std::optional<QString> text = Dekodiert(zeichensatz, QByteArrayView(datei).sliced(2));
+            if (datei.size() % 2 != 0 || !text || !QStringView(*text).isValidUtf16() || text->contains(QChar::Null))
+                return std::nullopt;
+            return Kodierte_Bytes{text->toUtf8(), false};
+        }
+    if (datei.contains('\0'))
+        return std::nullopt;
+    if (datei.startsWith(Bom))
+        return Kodierte_Bytes{datei.sliced(Bom.size()), true};
+    return Kodierte_Bytes{datei, false};
+}
+
+bool Ist_utf8(const QByteArray& zelle)
+{
+    return Dekodiert(QStringConverter::Utf8, zelle).has_value();
 }
 
 bool Braucht_Anfuehrung(const QByteArray& zelle)
@@ -141,33 +200,39 @@ const QRegularExpression Geschuetzt(QStringLiteral(R"(^'+[=+\-@\t\r])"));
 
 } // namespace
 
-std::optional<QString> Tabellentext(const QByteArray& bytes)
+Gelesene_Tabelle Tabelle_lesen(const QByteArray& datei)
 {
-    std::optional<QString> text;
-    if (bytes.startsWith(Bom))
-        text = Utf8(bytes.mid(Bom.size()));
-    else if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
-        text = Utf8(bytes);
-        if (!text)
-            text = Aus_1252(bytes);
-    }
-    // The bytes Windows-1252 leaves without a character come back as control
-    // characters, so a file holding them is refused here too.
-    if (text && !Nur_Text(*text))
-        text.reset();
-    return text;
-}
-
-Gelesene_Tabelle Tabelle_lesen(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
     Gelesene_Tabelle tabelle;
-    tabelle.Trennzeichen = Trennzeichen_finden(utf8);
+    const std::optional<Kodierte_Bytes> kodiert = Ohne_Marke(datei);
+    if (!kodiert) {
+        tabelle.Kein_Text = true;
+        return tabelle;
+    }
+    const QByteArray& bytes = kodiert->bytes;
+    tabelle.Trennzeichen = Trennzeichen_finden(bytes);
     Sammler sammler;
     // A broken row is never handed over: the rows collected are those before it.
-    if (!Parser(CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL, tabelle.Trennzeichen).Lesen(utf8, sammler))
+    if (!Parser(CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL, tabelle.Trennzeichen).Lesen(bytes, sammler))
         tabelle.Fehlerhafte_Zeile = sammler.nummer;
-    tabelle.Zeilen = std::move(sammler.zeilen);
+
+    bool utf8 = true;
+    for (const Rohzeile& zeile : sammler.zeilen) {
+        if (std::all_of(zeile.zellen.begin(), zeile.zellen.end(), Ist_utf8))
+            continue;
+        if (kodiert->utf8_marke || Hat_utf8_Folge(datei)) {
+            tabelle.Zeile_nicht_utf8 = zeile.nummer;
+            tabelle.Fehlerhafte_Zeile.reset();
+            return tabelle;
+        }
+        utf8 = false;
+        break;
+    }
+    for (const Rohzeile& zeile : sammler.zeilen) {
+        Tabellenzeile gelesen{zeile.nummer, {}};
+        for (const QByteArray& zelle : zeile.zellen)
+            gelesen.Zellen << (utf8 ? QString::fromUtf8(zelle) : Aus_1252(zelle));
+        tabelle.Zeilen.push_back(std::move(gelesen));
+    }
     return tabelle;
 }
 

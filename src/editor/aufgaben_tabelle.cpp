@@ -4,6 +4,8 @@
 #include "data/tabellendatei.h"
 #include "data/zeichensatz.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -30,9 +32,15 @@ bool Leer(const Tabellenzeile& zeile)
     return true;
 }
 
+// A header row that begins with the first column's name.
+bool Benannte_Kopfzeile(const Tabellenzeile& zeile)
+{
+    return Zelle(zeile, 0).trimmed().compare(Aufgabenspalten[0], Qt::CaseInsensitive) == 0;
+}
+
 bool Ist_Kopfzeile(const Tabellenzeile& zeile)
 {
-    if (Zelle(zeile, 0).trimmed().compare(Aufgabenspalten[0], Qt::CaseInsensitive) == 0)
+    if (Benannte_Kopfzeile(zeile))
         return true;
     for (int spalte = Erstes_Zeichen; spalte < Erstes_Zeichen + 4; ++spalte) {
         const QString zelle = Zelle(zeile, spalte);
@@ -64,9 +72,29 @@ QString Fremdes_Zeichen(const QString& text)
     return {};
 }
 
+const QRegularExpression Umbruch_oder_Tabulator(QStringLiteral("\r\n|[\r\n\t]"));
+
+QString Zellentext(const QString& zelle)
+{
+    return Zelle_entschuetzen(zelle).replace(Umbruch_oder_Tabulator, QStringLiteral(" ")).normalized(
+        QString::NormalizationForm_C);
+}
+
+// The first control character of the text, if it holds one.
+std::optional<QChar> Steuerzeichen(const QString& text)
+{
+    for (QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return c;
+    return std::nullopt;
+}
+
 void Text_pruefen(const QString& text, int zeile, int spalte, QStringList& fehler)
 {
-    if (const QString fremd = Fremdes_Zeichen(text); !fremd.isEmpty())
+    if (const std::optional<QChar> steuer = Steuerzeichen(text))
+        fehler << Ort(zeile, spalte)
+                      + QStringLiteral("Das Feld enthält ein Steuerzeichen (Zeichencode %1).").arg(steuer->unicode());
+    else if (const QString fremd = Fremdes_Zeichen(text); !fremd.isEmpty())
         fehler << Ort(zeile, spalte) + QStringLiteral("Das Zeichen %1 gibt es in Windows-1252 nicht.").arg(Zitiert(fremd));
     else if (text.size() > Textlaenge)
         fehler << Ort(zeile, spalte)
@@ -79,7 +107,7 @@ Aufgabentexte Aufgabe_pruefen(const Tabellenzeile& zeile, QStringList& fehler)
 {
     Aufgabentexte aufgabe;
     for (int spalte = 0; spalte < Erstes_Zeichen; ++spalte) {
-        const QString text = Zelle_entschuetzen(Zelle(zeile, spalte));
+        const QString text = Zellentext(Zelle(zeile, spalte));
         Text_pruefen(text, zeile.Nummer, spalte, fehler);
         (spalte == 0 ? aufgabe.Aussagenanfang : aufgabe.Aussagenenden[spalte - 1]) = text;
     }
@@ -114,20 +142,29 @@ std::optional<bool> Wahrheitszeichen(const QString& zelle)
 Aufgabenimport Aufgaben_aus_Tabelle(const QByteArray& inhalt)
 {
     Aufgabenimport import;
-    const std::optional<QString> text = Tabellentext(inhalt);
-    if (!text) {
-        import.Fehler << QStringLiteral("Die Datei ist keine CSV-Tabelle in UTF-8 oder Windows-1252.");
+    const Gelesene_Tabelle tabelle = Tabelle_lesen(inhalt);
+    if (tabelle.Kein_Text) {
+        import.Fehler << QStringLiteral("Die Datei ist keine CSV-Tabelle in UTF-8, UTF-16 oder Windows-1252.");
         return import;
     }
-    const Gelesene_Tabelle tabelle = Tabelle_lesen(*text);
+    if (tabelle.Zeile_nicht_utf8) {
+        import.Fehler << QStringLiteral("Zeile %1: Die Datei ist in UTF-8 geschrieben, aber diese Zeile enthält Bytes,\n"
+                                        "die kein UTF-8 sind: die Datei ist beschädigt oder mischt zwei Zeichensätze.\n"
+                                        "Speichere die Tabelle noch einmal als CSV in UTF-8.")
+                             .arg(*tabelle.Zeile_nicht_utf8);
+        return import;
+    }
     bool erste = true;
     for (const Tabellenzeile& zeile : tabelle.Zeilen) {
         if (Leer(zeile))
             continue;
         const bool kopf = erste && Ist_Kopfzeile(zeile);
         erste = false;
-        if (kopf)
+        if (kopf) {
+            if (!Benannte_Kopfzeile(zeile))
+                import.Unbenannte_Kopfzeile = zeile;
             continue;
+        }
         if (int(import.Aufgaben.size()) == Max_Aufgaben) {
             import.Fehler << QStringLiteral("Zeile %1: Hier beginnt die %2. Aufgabe; ein Aufgabensatz hat höchstens %3.")
                                  .arg(zeile.Nummer)
@@ -177,6 +214,22 @@ QString Importfehler_Text(const QString& datei, const QStringList& fehler)
     else if (weitere > 1)
         text += QStringLiteral("\n… und %1 weitere Fehler.").arg(weitere);
     return text;
+}
+
+QString Kopfzeilen_Hinweis(const Tabellenzeile& zeile)
+{
+    QStringList zeichen;
+    for (int spalte = Erstes_Zeichen; spalte < Erstes_Zeichen + 4; ++spalte)
+        zeichen << Zitiert(Zelle(zeile, spalte).trimmed());
+    return QStringLiteral("Die Zeile %1 der Tabelle wird nicht als Aufgabe übernommen, sondern\n"
+                          "als Kopfzeile übersprungen, weil in ihren Spalten „%2“\n"
+                          "bis „%3“ keine Wahrheitsangabe steht:\n\n"
+                          "    %4 … %5\n\n"
+                          "Ist sie eine Aufgabe, dann brich im nächsten Fenster ab und\n"
+                          "berichtige ihre Wahrheitsangaben (w/f, wahr/falsch, x/leer, 1/0, ja/nein).")
+        .arg(zeile.Nummer)
+        .arg(Aufgabenspalten[Erstes_Zeichen], Aufgabenspalten[Erstes_Zeichen + 3], Zitiert(Zellentext(Zelle(zeile, 0))),
+             zeichen.join(QStringLiteral(", ")));
 }
 
 std::vector<QStringList> Aufgaben_als_Tabelle(const Aufgabensatz& satz)

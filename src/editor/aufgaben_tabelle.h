@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/aufgabensatz.h"
+#include "data/tabellendatei.h"
 #include "editor/aufgaben_bearbeiten.h"
 
 #include <QByteArray>
@@ -15,6 +16,13 @@
 // with "Aussagenanfang", or each of its four truth cells holds a text that
 // is no truth mark. Further columns are ignored, and so are rows without
 // texts.
+//
+// A text is taken as the teacher sees it in the cell: a line break (CR, LF
+// or CRLF alike) or a tab becomes one blank, since the game's panels and the
+// editor's fields hold one line, and the text is brought to Unicode's
+// composed form (NFC), so that an "a" followed by a combining diaeresis is
+// the one character "ä", counted once against the 100 characters. Any other
+// control character refuses the cell.
 inline const std::array<QString, 9> Aufgabenspalten = {
     QStringLiteral("Aussagenanfang"),      QStringLiteral("Aussagenende 1"),      QStringLiteral("Aussagenende 2"),
     QStringLiteral("Aussagenende 3"),      QStringLiteral("Aussagenende 4"),      QStringLiteral("Aussagenende 1 wahr"),
@@ -30,6 +38,10 @@ std::optional<bool> Wahrheitszeichen(const QString& zelle);
 struct Aufgabenimport {
     std::vector<Aufgabentexte> Aufgaben;
     QStringList Fehler;
+    // The header row skipped only because its truth cells hold no truth
+    // mark, not because it begins with "Aussagenanfang": it may be a task
+    // whose marks were mistyped, so the teacher is told before it is taken.
+    std::optional<Tabellenzeile> Unbenannte_Kopfzeile;
 };
 
 // Checks the whole file: every text 1 to 100 characters that Windows-1252 can
@@ -42,6 +54,10 @@ Aufgabenimport Aufgabentabelle_lesen(const QString& datei);
 // The message for a refused file: the first few faults, each with its row
 // and column on a line of their own, and how many more.
 QString Importfehler_Text(const QString& datei, const QStringList& fehler);
+
+// The notice for a header row skipped by its truth cells: its number, its
+// beginning and marks, and how to take it as a task.
+QString Kopfzeilen_Hinweis(const Tabellenzeile& zeile);
 
 // The set's tasks as table rows under the header row; true endings "w", false "f".
 std::vector<QStringList> Aufgaben_als_Tabelle(const Aufgabensatz& satz);

@@ -139,7 +139,9 @@ void TForm_Speich::speichern1Click()
 }
 
 // Like a new set: the guard first; the whole file is checked before anything
-// changes, and the topic is asked only for a file that is taken. The set
+// changes, and the topic is asked only for a file that is taken. A first row
+// skipped as a header by its truth cells alone is named before the topic
+// dialog, where the teacher can still cancel. The set
 // counts as unsaved until it is saved as a task-set file.
 void TForm_Speich::AufgabenausTabelleimportieren1Click()
 {
@@ -154,6 +156,9 @@ void TForm_Speich::AufgabenausTabelleimportieren1Click()
                            Umgebung::Knoepfe::Ok);
         return;
     }
+    if (import.Unbenannte_Kopfzeile)
+        m_umgebung.Meldung(this, Umgebung::Symbol::Information, Kopfzeilen_Hinweis(*import.Unbenannte_Kopfzeile),
+                           Umgebung::Knoepfe::Ok);
     const Dialoge::Thema thema = m_dialoge.Thema_erfragen(QFileInfo(datei).completeBaseName());
     if (thema.antwort != Dialoge::Themenantwort::Uebernommen)
         return;

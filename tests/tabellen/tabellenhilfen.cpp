@@ -1,5 +1,6 @@
 #include "tabellenhilfen.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -14,10 +15,34 @@ Aufgabentexte Texte(const QString& anfang, const QStringList& enden, std::array<
     return a;
 }
 
-const QString Zeichensatz_falsch = QStringLiteral("Die Datei ist keine CSV-Tabelle in UTF-8 oder Windows-1252.");
+const QString Kein_Text = QStringLiteral("Die Datei ist keine CSV-Tabelle in UTF-8, UTF-16 oder Windows-1252.");
 const QString Keine_Aufgaben = QStringLiteral("Die Datei enthält keine Aufgaben.");
 const QString Erlaubte_Zeichen =
     QStringLiteral("ist keine Wahrheitsangabe\n(erlaubt: w/f, wahr/falsch, x/leer, 1/0, ja/nein).");
+
+QString Nicht_utf8(int zeile)
+{
+    return QStringLiteral("Zeile %1: Die Datei ist in UTF-8 geschrieben, aber diese Zeile enthält Bytes,\n"
+                          "die kein UTF-8 sind: die Datei ist beschädigt oder mischt zwei Zeichensätze.\n"
+                          "Speichere die Tabelle noch einmal als CSV in UTF-8.")
+        .arg(zeile);
+}
+
+QString Steuerzeichen(int zeile, const QString& spalte, int code)
+{
+    return QStringLiteral("Zeile %1, Spalte „%2“: Das Feld enthält ein Steuerzeichen (Zeichencode %3).")
+        .arg(zeile)
+        .arg(spalte)
+        .arg(code);
+}
+
+QByteArray Lesen(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("%s fehlt", qPrintable(datei));
+    return f.readAll();
+}
 
 QByteArray Gute_Zeile(int t)
 {
@@ -52,7 +77,7 @@ std::vector<Aufgabentexte> Zwoelf_Aufgaben()
                  "wird oft zitiert."},
                 {w, f, f, w}),
         Texte("Wasser ...",
-                {"siedet auf Meereshöhe\nbei 100 °C.", "ist bei 20 °C fest.", "besteht aus Wasserstoff und Sauerstoff.",
+                {"siedet auf Meereshöhe bei 100 °C.", "ist bei 20 °C fest.", "besteht aus Wasserstoff und Sauerstoff.",
                  "ist schwerer als Quecksilber."},
                 {w, f, w, f}),
         Texte("Österreich ...",
@@ -145,16 +170,35 @@ void Ablehnungen_eintragen()
     QTest::newRow("Text hinter dem schließenden Anführungszeichen")
         << QByteArray("Anfang;\"a\" b;b;c;d;w;w;w;w\n")
         << QStringList{QStringLiteral("Zeile 1: Die Anführungszeichen stehen nicht nach den Regeln für CSV-Dateien.")};
-    QTest::newRow("UTF-16 mit Bytereihenfolge-Marke")
-        << QByteArray("\xFF\xFE") + QByteArray::fromRawData(reinterpret_cast<const char*>(u"A;b;c;d;e;w;w;w;w"), 34)
-        << QStringList{Zeichensatz_falsch};
+    QTest::newRow("UTF-16 ohne Bytereihenfolge-Marke")
+        << QByteArray::fromRawData(reinterpret_cast<const char*>(u"A;b;c;d;e;w;w;w;w"), 34) << QStringList{Kein_Text};
     QTest::newRow("Arbeitsmappe statt CSV") << QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00", 10)
-                                            << QStringList{Zeichensatz_falsch};
-    QTest::newRow("Byte ohne Zeichen in Windows-1252") << QByteArray("A\x81;b;c;d;e;w;w;w;w")
-                                                       << QStringList{Zeichensatz_falsch};
+                                            << QStringList{Kein_Text};
+    QTest::newRow("UTF-8 mit einem beschädigten Byte")
+        << Lesen(Tabellendatei(QStringLiteral("calc_utf8_ein_byte_beschaedigt.csv"))) << QStringList{Nicht_utf8(8)};
     QTest::newRow("UTF-8-Marke vor Windows-1252") << QByteArray("\xEF\xBB\xBF" "M\xFCnchen;b;c;d;e;w;w;w;w")
-                                                  << QStringList{Zeichensatz_falsch};
-    QTest::newRow("Steuerzeichen") << QByteArray("A\x01;b;c;d;e;w;w;w;w") << QStringList{Zeichensatz_falsch};
+                                                  << QStringList{Nicht_utf8(1)};
+    // Control characters are named with their cell; so are the bytes
+    // Windows-1252 leaves without a character, which read as such.
+    QTest::newRow("Steuerzeichen")
+        << kopf + Gute_Zeile(2) + "Anfang;a;b\x1B[1m;c;d;w;w;w;w\r\nA\x01;b;c;d;e;w;w;w;w\r\n"
+        << QStringList{Steuerzeichen(3, u"Aussagenende 2"_qs, 27), Steuerzeichen(4, u"Aussagenanfang"_qs, 1)};
+    QTest::newRow("Byte ohne Zeichen in Windows-1252")
+        << QByteArray("A\xFC;b;c;d;e;w;w;w;w\nA;b;c;d\x81;e;w;w;w;w")
+        << QStringList{Steuerzeichen(2, u"Aussagenende 3"_qs, 0x81)};
+    QTest::newRow("Steuerzeichen C1 in UTF-8") << QByteArray("A;b;c;d;e\xC2\x85;w;w;w;w")
+                                               << QStringList{Steuerzeichen(1, u"Aussagenende 4"_qs, 0x85)};
+    QTest::newRow("Löschzeichen") << QByteArray("A\x7F;b;c;d;e;w;w;w;w")
+                                  << QStringList{Steuerzeichen(1, u"Aussagenanfang"_qs, 127)};
+    // A combining mark composes only where Unicode has a character for the pair.
+    QTest::newRow("Trema ohne Zeichen für das Paar")
+        << QByteArray("q\xCC\x88;b;c;d;e;w;w;w;w")
+        << QStringList{QStringLiteral("Zeile 1, Spalte „Aussagenanfang“: Das Zeichen „\u0308“ gibt es in "
+                                      "Windows-1252 nicht.")};
+    QTest::newRow("101 Zeichen nach dem Zusammensetzen")
+        << (QString(101, u'a').replace(u"a"_qs, u"a\u0308"_qs) + QStringLiteral(";b;c;d;e;w;w;w;w")).toUtf8()
+        << QStringList{QStringLiteral("Zeile 1, Spalte „Aussagenanfang“: Der Text hat 101 Zeichen; erlaubt sind "
+                                      "höchstens 100.")};
     QTest::newRow("größer als 1 MB")
         << kopf + Gute_Zeile(1) + QByteArray(1024 * 1024, '\n')
         << QStringList{QStringLiteral("Die Datei ist größer als 1 MB und damit keine Aufgabentabelle.")};

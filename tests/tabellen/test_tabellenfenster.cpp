@@ -19,11 +19,8 @@ namespace {
 // A saved table read back as a spreadsheet would show its cells.
 std::vector<QStringList> Zurueckgelesen(const QByteArray& datei)
 {
-    const std::optional<QString> text = Tabellentext(datei);
-    if (!text)
-        return {};
     std::vector<QStringList> zeilen;
-    for (const Tabellenzeile& zeile : Tabelle_lesen(*text).Zeilen) {
+    for (const Tabellenzeile& zeile : Tabelle_lesen(datei).Zeilen) {
         QStringList zellen;
         for (const QString& zelle : zeile.Zellen)
             zellen << Zelle_entschuetzen(zelle);
@@ -129,7 +126,9 @@ void Test_Tabellenfenster::Import_nach_der_Wache()
     p.umgebung.Dateinamen << datei;
     Thema_vormerken(p, vorgeschlagen);
     p.Menue(QStringLiteral("AufgabenausTabelleimportieren1"));
-    QCOMPARE(p.umgebung.Meldungstexte(), (QStringList{Sichern_Frage, Sichern_Frage}));
+    // The questions, then the notice of the sheet's own header row.
+    QCOMPARE(p.umgebung.Meldungstexte().size(), 3);
+    QCOMPARE(p.umgebung.Meldungstexte().mid(0, 2), (QStringList{Sichern_Frage, Sichern_Frage}));
     QCOMPARE(p.umgebung.Oeffnen_Dialoge.value(0).Filter,
              u"Tabellen (*.csv *.CSV *.tsv *.TSV *.txt *.TXT);;Alle Dateien (*)"_qs);
     QCOMPARE(p.umgebung.Modale_Fenster, QStringList{u"Form_Thema"_qs});
@@ -155,7 +154,7 @@ void Test_Tabellenfenster::Import_nach_der_Wache()
     p.umgebung.Antworten << Antwort::Ja;
     p.Knopf(QStringLiteral("BitBtn_zurueck"));
     QVERIFY(p.Editor()->isVisible());
-    QCOMPARE(p.umgebung.Meldungstexte().size(), 3);
+    QCOMPARE(p.umgebung.Meldungstexte().size(), 4);
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
@@ -195,7 +194,57 @@ void Test_Tabellenfenster::Thema_abgebrochen()
     QCOMPARE(Bytes(p.programm.dokument.Satz()), vorher);
     QVERIFY(p.programm.dokument.Gesichert());
     QCOMPARE(p.Editor()->windowTitle(), u"  Thema: 'Testsatz' (3 Aufgaben)."_qs);
-    QVERIFY(p.umgebung.Meldungen.isEmpty());
+    // Only the notice of the sheet's own header row.
+    QCOMPARE(p.umgebung.Meldungen.size(), 1);
+    QCOMPARE(p.umgebung.Meldungen.value(0).symbol, Umgebung::Symbol::Information);
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+}
+
+void Test_Tabellenfenster::Kopfzeile_vor_dem_Thema_genannt_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("hinweis"); // empty: none
+    QTest::newRow("eigene Überschriften") << Tabellendatei(u"calc_semikolon_utf8.csv"_qs)
+                                          << u"Die Zeile 1 der Tabelle wird nicht als Aufgabe übernommen, sondern\n"
+                                             "als Kopfzeile übersprungen, weil in ihren Spalten „Aussagenende 1 wahr“\n"
+                                             "bis „Aussagenende 4 wahr“ keine Wahrheitsangabe steht:\n\n"
+                                             "    „Frage“ … „A richtig“, „B richtig“, „C richtig“, „D richtig“\n\n"
+                                             "Ist sie eine Aufgabe, dann brich im nächsten Fenster ab und\n"
+                                             "berichtige ihre Wahrheitsangaben (w/f, wahr/falsch, x/leer, 1/0, "
+                                             "ja/nein)."_qs;
+    QTest::newRow("Überschriften aus dem Export") << Tabellendatei(u"calc_nach_export.csv"_qs) << QString();
+}
+
+// A header row known only by its truth cells is named in an information box
+// after the file was checked and before the topic is asked, while nothing has
+// changed; the export's own header row is skipped without a word.
+void Test_Tabellenfenster::Kopfzeile_vor_dem_Thema_genannt()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, hinweis);
+    Editor_offen p(3);
+    const QByteArray vorher = Bytes(p.programm.dokument.Satz());
+    QList<Skript_Umgebung::Meldung_gezeigt> vor_dem_thema;
+    bool satz_unveraendert = false;
+    p.umgebung.Dateinamen << datei;
+    p.umgebung.Fensterschritte << [&](QDialog& dialog) {
+        vor_dem_thema = p.umgebung.Meldungen;
+        satz_unveraendert = Bytes(p.programm.dokument.Satz()) == vorher;
+        QTest::mouseClick(dialog.findChild<QAbstractButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    };
+    p.Menue(QStringLiteral("AufgabenausTabelleimportieren1"));
+    QCOMPARE(p.umgebung.Modale_Fenster, QStringList{u"Form_Thema"_qs});
+    QVERIFY(satz_unveraendert);
+    QCOMPARE(vor_dem_thema.size(), hinweis.isEmpty() ? 0 : 1);
+    if (!hinweis.isEmpty()) {
+        QCOMPARE(vor_dem_thema.value(0).text, hinweis);
+        QCOMPARE(vor_dem_thema.value(0).symbol, Umgebung::Symbol::Information);
+        QCOMPARE(vor_dem_thema.value(0).knoepfe, Umgebung::Knoepfe::Ok);
+    }
+    QCOMPARE(p.umgebung.Meldungen.size(), vor_dem_thema.size());
+    // The row is not a task; the twelve below it are.
+    QCOMPARE(Anzahl(p.programm.dokument.Satz()), 12);
+    QCOMPARE(Anzeige(p.programm.dokument.Satz(), 1), Zwoelf_Aufgaben().front());
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
@@ -313,7 +362,9 @@ void Test_Tabellenfenster::Zwoelf_Aufgaben_bis_zum_Spiel()
         p.Klicken("But_Wahl_abgeschlossen");
     }
     QCOMPARE(p.programm.spiel.Stand().Punkte, 48);
-    QCOMPARE(p.umgebung.Meldungstexte(), QStringList{Ende_Frage});
+    // The notice of the sheet's own header row, then the end of the game.
+    QCOMPARE(p.umgebung.Meldungstexte().size(), 2);
+    QCOMPARE(p.umgebung.Meldungstexte().value(1), Ende_Frage);
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 

@@ -6,7 +6,9 @@
 #include "tabellenhilfen.h"
 #include "testordner.h"
 
+#include <QStringEncoder>
 #include <QTest>
+#include <map>
 #include <memory>
 
 namespace {
@@ -18,6 +20,21 @@ QString Kurz(const Gelesene_Tabelle& tabelle)
     for (const Tabellenzeile& z : tabelle.Zeilen)
         zeilen << QString::number(z.Nummer) + u':' + z.Zellen.join(u'|');
     return zeilen.join(QStringLiteral(" / "));
+}
+
+// What a file is read as: its rows, or why it has none.
+QString Beschreibung(const Gelesene_Tabelle& tabelle)
+{
+    if (tabelle.Kein_Text)
+        return QStringLiteral("kein Text");
+    if (tabelle.Zeile_nicht_utf8)
+        return QStringLiteral("nicht UTF-8 ab Zeile %1").arg(*tabelle.Zeile_nicht_utf8);
+    return Kurz(tabelle);
+}
+
+QByteArray Utf16(const QString& text, QStringConverter::Encoding zeichensatz)
+{
+    return QStringEncoder(zeichensatz, QStringConverter::Flag::WriteBom)(text);
 }
 
 Aufgabenimport Importieren(const QByteArray& inhalt)
@@ -46,28 +63,50 @@ std::unique_ptr<Aufgabensatz> Satz_aus(const std::vector<Aufgabentexte>& aufgabe
 void Test_Tabellenregeln::Zeichensatz_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text"); // a null text: refused
-    QTest::newRow("UTF-8 mit Marke") << QByteArray("\xEF\xBB\xBF" "M\xC3\xBCnchen;\xE2\x82\xAC") << u"München;€"_qs;
-    QTest::newRow("UTF-8 ohne Marke") << QByteArray("M\xC3\xBCnchen;\xE2\x82\xAC") << u"München;€"_qs;
-    QTest::newRow("Windows-1252") << QByteArray("M\xFCnchen;\x80;\x84" "Faust\x93") << u"München;€;„Faust“"_qs;
-    QTest::newRow("nur ASCII") << QByteArray("a;b\r\nc\td") << u"a;b\r\nc\td"_qs;
+    QTest::addColumn<QString>("gelesen");
+    const QString zwei_zeilen = u"Größe;€ 5\r\n„a“;b"_qs;
+    QTest::newRow("UTF-8 mit Marke") << QByteArray("\xEF\xBB\xBF" "M\xC3\xBCnchen;\xE2\x82\xAC") << u"1:München|€"_qs;
+    QTest::newRow("UTF-8 ohne Marke") << QByteArray("M\xC3\xBCnchen;\xE2\x82\xAC") << u"1:München|€"_qs;
+    QTest::newRow("Windows-1252") << QByteArray("M\xFCnchen;\x80;\x84" "Faust\x93") << u"1:München|€|„Faust“"_qs;
+    QTest::newRow("nur ASCII") << QByteArray("a;b\r\nc;d") << u"1:a|b / 2:c|d"_qs;
     QTest::newRow("leer") << QByteArray() << u""_qs;
-    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE" "a\0;\0", 6) << QString();
-    QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0a\0;", 6) << QString();
-    QTest::newRow("Marke vor ungültigem UTF-8") << QByteArray("\xEF\xBB\xBF" "M\xFCnchen") << QString();
-    QTest::newRow("Byte 0x9D ohne Zeichen") << QByteArray("a\x9D") << QString();
-    QTest::newRow("Nullbyte") << QByteArray("a\0b", 3) << QString();
-    QTest::newRow("Steuerzeichen in UTF-8") << QByteArray("a\x1B[0m") << QString();
+    QTest::newRow("UTF-16 LE") << Utf16(zwei_zeilen, QStringConverter::Utf16LE) << u"1:Größe|€ 5 / 2:„a“|b"_qs;
+    QTest::newRow("UTF-16 BE") << Utf16(zwei_zeilen, QStringConverter::Utf16BE) << u"1:Größe|€ 5 / 2:„a“|b"_qs;
+    QTest::newRow("UTF-16 mit Zeichen außerhalb der Grundebene")
+        << Utf16(u"a;😀"_qs, QStringConverter::Utf16LE) << u"1:a|😀"_qs;
+    QTest::newRow("UTF-16, ein Byte zu wenig") << Utf16(u"a;b"_qs, QStringConverter::Utf16LE).chopped(1)
+                                               << u"kein Text"_qs;
+    QTest::newRow("UTF-16 mit halbem Zeichenpaar")
+        << QByteArray("\xFF\xFE" "a\0;\0\x3D\xD8;\0b\0", 10) << u"kein Text"_qs;
+    QTest::newRow("UTF-16 mit Nullzeichen") << Utf16(QStringLiteral("a;b") + QChar::Null, QStringConverter::Utf16LE)
+                                            << u"kein Text"_qs;
+    QTest::newRow("UTF-16 ohne Marke") << QByteArray("a\0;\0b\0", 6) << u"kein Text"_qs;
+    QTest::newRow("Nullbyte") << QByteArray("a\0b", 3) << u"kein Text"_qs;
+    // One damaged byte in a UTF-8 file: the row is counted as the spreadsheet
+    // counts it, past quoted line breaks of either kind.
+    QTest::newRow("UTF-8, ein Byte beschädigt")
+        << QByteArray("\xC3\xA4;b\n\"c\nd\";e\r\n\"f\r\ng\";h\r\ni;\xC3\x36j\nk;l\n") << u"nicht UTF-8 ab Zeile 4"_qs;
+    QTest::newRow("Marke vor Windows-1252") << QByteArray("\xEF\xBB\xBF" "a\nM\xFCnchen") << u"nicht UTF-8 ab Zeile 2"_qs;
+    QTest::newRow("UTF-8 nach Windows-1252") << QByteArray("M\xFCnchen\nGr\xC3\xB6\xC3\x9F" "e")
+                                             << u"nicht UTF-8 ab Zeile 1"_qs;
+    QTest::newRow("abgeschnittene Folge am Zellende") << QByteArray("\xC3\xA4;\xE2\x82;x") << u"nicht UTF-8 ab Zeile 1"_qs;
+    QTest::newRow("Ersatzzeichen der Datei zählt als UTF-8")
+        << QByteArray("\xEF\xBF\xBD\n\xFC") << u"nicht UTF-8 ab Zeile 2"_qs;
+    // Two bytes that would be one UTF-8 character, but the separator stands between them.
+    QTest::newRow("Folge durch Trenner geteilt") << QByteArray("\xC3;\xBC") << u"1:Ã|¼"_qs;
+    // "ß“" in Windows-1252 are the bytes of a valid UTF-8 character: such a
+    // file cannot be told from a damaged UTF-8 file.
+    QTest::newRow("Windows-1252 mit ß vor “") << QByteArray("\x84" "Fu\xDF\x93;Gr\xFC\xDF" "e")
+                                               << u"nicht UTF-8 ab Zeile 1"_qs;
+    QTest::newRow("Byte 0x9D ohne Zeichen") << QByteArray("a\x9D") << u"1:a\u009D"_qs;
+    QTest::newRow("Steuerzeichen bleiben") << QByteArray("a\x1B[0m;\x01;b\tc") << u"1:a\u001B[0m|\u0001|b\tc"_qs;
 }
 
 void Test_Tabellenregeln::Zeichensatz()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    const std::optional<QString> gelesen = Tabellentext(bytes);
-    QCOMPARE(gelesen.has_value(), !text.isNull());
-    if (gelesen)
-        QCOMPARE(*gelesen, text);
+    QFETCH(QString, gelesen);
+    QCOMPARE(Beschreibung(Tabelle_lesen(bytes)), gelesen);
 }
 
 void Test_Tabellenregeln::Zeilen_und_Zellen_data()
@@ -87,6 +126,21 @@ void Test_Tabellenregeln::Zeilen_und_Zellen_data()
                                                          << u"1:a; b; c; d; e|f|g|h|i"_qs << 0;
     QTest::newRow("wenige Zellen, gleich viele: Semikolon") << u"a;b,c"_qs << ';' << u"1:a|b,c"_qs << 0;
     QTest::newRow("wenige Zellen: die meisten") << u"a,b,c;d"_qs << ',' << u"1:a|b|c;d"_qs << 0;
+    QTest::newRow("kein Trenner: Semikolon") << u"abc\ndef"_qs << ';' << u"1:abc / 2:def"_qs << 0;
+    // The whole file decides, not its first row.
+    QTest::newRow("Titelzeile mit Semikolons über einer Kommadatei")
+        << u"Test: Rom; Paris; Wien; Bern; Prag,,,\nA,b,c,d\nE,f,g,h\n"_qs << ','
+        << u"1:Test: Rom; Paris; Wien; Bern; Prag||| / 2:A|b|c|d / 3:E|f|g|h"_qs << 0;
+    QTest::newRow("mehr Zeilen vor mehr Zellen") << u"a,b,c,d,e;f\ng;h\ni;j\n"_qs << ';'
+                                                 << u"1:a,b,c,d,e|f / 2:g|h / 3:i|j"_qs << 0;
+    QTest::newRow("gleich viele Zeilen: mehr Zellen") << u"a;b,c,d\ne;f,g,h\n"_qs << ','
+                                                      << u"1:a;b|c|d / 2:e;f|g|h"_qs << 0;
+    QTest::newRow("ganz gleich: Tabulator") << u"a, b; c\td\ne, f; g\th"_qs << '\t'
+                                            << u"1:a, b; c|d / 2:e, f; g|h"_qs << 0;
+    QTest::newRow("Trenner in Anführung zählen nicht") << u"\"a,b,c\";d\n\"e,f,g\";h\n"_qs << ';'
+                                                       << u"1:a,b,c|d / 2:e,f,g|h"_qs << 0;
+    QTest::newRow("Fehler in der Anführung ändert den Trenner nicht")
+        << u"a;b;c\nd;e\"f;g\nh;i;j\n"_qs << ';' << u"1:a|b|c"_qs << 2;
     QTest::newRow("Anführung mit Trenner, Zeilenumbruch, doppeltem Zeichen")
         << u"\"a;1\";\"b\nzwei\";\"c \"\"d\"\"\"\r\nx;y;z\r\n"_qs << ';' << u"1:a;1|b\nzwei|c \"d\" / 2:x|y|z"_qs << 0;
     QTest::newRow("Kommadatei mit Semikolon in Anführung") << u"\"a;b\",c,d\n"_qs << ',' << u"1:a;b|c|d"_qs << 0;
@@ -103,7 +157,7 @@ void Test_Tabellenregeln::Zeilen_und_Zellen()
     QFETCH(char, trenner);
     QFETCH(QString, zeilen);
     QFETCH(int, fehlerhaft);
-    const Gelesene_Tabelle tabelle = Tabelle_lesen(text);
+    const Gelesene_Tabelle tabelle = Tabelle_lesen(text.toUtf8());
     QCOMPARE(tabelle.Trennzeichen, trenner);
     QCOMPARE(Kurz(tabelle), zeilen);
     QCOMPARE(tabelle.Fehlerhafte_Zeile.value_or(0), fehlerhaft);
@@ -132,16 +186,22 @@ void Test_Tabellenregeln::Wahrheitszeichen()
 void Test_Tabellenregeln::Tabellen_der_Programme_data()
 {
     QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("kopfzeile"); // the number of the header row named to the teacher; 0: none
     for (const char* name : {"calc_semikolon_utf8.csv", "calc_semikolon_1252.csv", "calc_komma.csv", "calc_tab.csv",
-                             "office_csv_utf8.csv", "office_csv_trennzeichen.csv", "calc_nach_export.csv"})
-        QTest::newRow(name) << Tabellendatei(QString::fromLatin1(name));
+                             "calc_unicode_tab.csv", "calc_zerlegte_umlaute.csv", "office_csv_utf8.csv",
+                             "office_csv_trennzeichen.csv", "office_unicode_text.txt"})
+        QTest::newRow(name) << Tabellendatei(QString::fromLatin1(name)) << 1;
+    QTest::newRow("calc_nach_export.csv") << Tabellendatei(u"calc_nach_export.csv"_qs) << 0;
 }
 
-// The sheet's own header row is skipped, every mark form is read, the cell
-// with a semicolon and the one with a line break keep them.
+// The sheet's own header row is skipped and named, Tessaro's is skipped
+// silently; every mark form is read, the cell with a semicolon keeps it, the
+// one with a line break has a blank in its place, umlauts written as a
+// letter and a combining mark are the umlauts.
 void Test_Tabellenregeln::Tabellen_der_Programme()
 {
     QFETCH(QString, datei);
+    QFETCH(int, kopfzeile);
     const Aufgabenimport import = Aufgabentabelle_lesen(datei);
     QCOMPARE(import.Fehler, QStringList());
     const std::vector<Aufgabentexte> soll = Zwoelf_Aufgaben();
@@ -151,26 +211,93 @@ void Test_Tabellenregeln::Tabellen_der_Programme()
         QCOMPARE(import.Aufgaben[i].Aussagenenden, soll[i].Aussagenenden);
         QCOMPARE(import.Aufgaben[i].Wahr, soll[i].Wahr);
     }
+    QCOMPARE(import.Unbenannte_Kopfzeile ? import.Unbenannte_Kopfzeile->Nummer : 0, kopfzeile);
 }
+
+void Test_Tabellenregeln::Fehlerhafte_Tabellen_der_Programme_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QStringList>("fehler");
+    // One bit lost in the "ö" of "höchster", in the row of the Zugspitze: the
+    // ninth line of the file, the eighth row of the sheet.
+    QTest::newRow("ein Byte beschädigt") << Tabellendatei(u"calc_utf8_ein_byte_beschaedigt.csv"_qs)
+                                         << QStringList{u"Zeile 8: Die Datei ist in UTF-8 geschrieben, aber diese Zeile "
+                                                        "enthält Bytes,\ndie kein UTF-8 sind: die Datei ist beschädigt "
+                                                        "oder mischt zwei Zeichensätze.\nSpeichere die Tabelle noch "
+                                                        "einmal als CSV in UTF-8."_qs};
+    // Read with commas, whatever the title's semicolons: the title is the
+    // only row at fault.
+    QStringList titel;
+    for (int k = 1; k <= 4; ++k)
+        titel << QStringLiteral("Zeile 1, Spalte „Aussagenende %1“: Das Feld ist leer.").arg(k);
+    QTest::newRow("Kommadatei mit Titelzeile") << Tabellendatei(u"calc_komma_titelzeile.csv"_qs) << titel;
+}
+
+void Test_Tabellenregeln::Fehlerhafte_Tabellen_der_Programme()
+{
+    QFETCH(QString, datei);
+    QFETCH(QStringList, fehler);
+    const Aufgabenimport import = Aufgabentabelle_lesen(datei);
+    QCOMPARE(import.Fehler, fehler);
+    QVERIFY(import.Aufgaben.empty());
+}
+
+void Test_Tabellenregeln::Zellentexte_data()
+{
+    QTest::addColumn<QByteArray>("zelle");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Zeilenumbruch LF") << QByteArray("\"zwei\nZeilen\"") << u"zwei Zeilen"_qs;
+    QTest::newRow("Zeilenumbruch CRLF: ein Blank") << QByteArray("\"zwei\r\nZeilen\"") << u"zwei Zeilen"_qs;
+    QTest::newRow("Zeilenumbruch CR") << QByteArray("\"zwei\rZeilen\"") << u"zwei Zeilen"_qs;
+    QTest::newRow("Leerzeile in der Zelle: zwei Blanks") << QByteArray("\"Absatz\r\n\r\nda\"") << u"Absatz  da"_qs;
+    QTest::newRow("Tabulator") << QByteArray("Tab\tin der Mitte") << u"Tab in der Mitte"_qs;
+    QTest::newRow("nur ein Zeilenumbruch: ein Blank") << QByteArray("\"\n\"") << u" "_qs;
+    QTest::newRow("geschützt, mit Tabulator vorn") << QByteArray("'\t=1") << u" =1"_qs;
+    QTest::newRow("a mit Trema") << QByteArray("Da\xCC\x88nemark") << u"Dänemark"_qs;
+    QTest::newRow("A mit Ring") << QByteArray("A\xCC\x8A") << u"Å"_qs;
+    QTest::newRow("Angström-Zeichen") << QByteArray("\xE2\x84\xAB") << u"Å"_qs;
+    QTest::newRow("100 zusammengesetzte Zeichen")
+        << QString(100, u'o').replace(u"o"_qs, u"o\u0308"_qs).toUtf8() << QString(100, u'ö');
+    QTest::newRow("99 Zeichen und CRLF") << "\"" + QByteArray(98, 'x') + "\r\ny\""
+                                         << QString(98, u'x') + u" y"_qs;
+}
+
+// A cell as the beginning of a task: the text the task takes.
+void Test_Tabellenregeln::Zellentexte()
+{
+    QFETCH(QByteArray, zelle);
+    QFETCH(QString, text);
+    const Aufgabenimport import = Importieren(zelle + ";a;b;c;d;w;f;w;f\r\n");
+    QCOMPARE(import.Fehler, QStringList());
+    QCOMPARE(import.Aufgaben.size(), size_t(1));
+    QCOMPARE(import.Aufgaben.front().Aussagenanfang, text);
+}
+
 
 void Test_Tabellenregeln::Kopfzeile_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<int>("aufgaben");
     QTest::addColumn<QString>("erster_anfang");
+    QTest::addColumn<int>("genannt"); // the header row named to the teacher; 0: none
     const QByteArray daten = "Anfang 1;a;b;c;d;w;f;w;f\nAnfang 2;a;b;c;d;x;;;\n";
-    QTest::newRow("ohne Kopfzeile") << daten << 2 << u"Anfang 1"_qs;
+    QTest::newRow("ohne Kopfzeile") << daten << 2 << u"Anfang 1"_qs << 0;
     QTest::newRow("eigene Kopfzeile")
         << "Aussagenanfang;Aussagenende 1;Aussagenende 2;Aussagenende 3;Aussagenende 4;Aussagenende 1 wahr;"
            "Aussagenende 2 wahr;Aussagenende 3 wahr;Aussagenende 4 wahr\n" + daten
-        << 2 << u"Anfang 1"_qs;
+        << 2 << u"Anfang 1"_qs << 0;
     QTest::newRow("beginnt mit Aussagenanfang, Spalten wahr") << "aussagenanfang ;1;2;3;4;wahr;wahr;wahr;wahr\n" + daten
-                                                             << 2 << u"Anfang 1"_qs;
+                                                             << 2 << u"Anfang 1"_qs << 0;
     QTest::newRow("Überschriften über den Wahrheitswerten") << "Frage;A;B;C;D;A?;B?;C?;D?\n" + daten << 2
-                                                           << u"Anfang 1"_qs;
-    QTest::newRow("nach Leerzeilen") << ";;;;;;;;\n\nFrage;A;B;C;D;A?;B?;C?;D?\n" + daten << 2 << u"Anfang 1"_qs;
-    QTest::newRow("Überschriften nur über den Texten: eine Aufgabe") << "Frage;A;B;C;D\n" + daten << 3 << u"Frage"_qs;
-    QTest::newRow("nur die erste Zeile") << daten + "Frage;A;B;C;D;A?;B?;C?;D?\n" << 0 << QString();
+                                                           << u"Anfang 1"_qs << 1;
+    // A task whose marks were mistyped looks like a header: it is skipped, but named.
+    QTest::newRow("Aufgabe mit vertippten Zeichen") << "Anfang 0;a;b;c;d;r;r;r;r\n" + daten << 2 << u"Anfang 1"_qs
+                                                   << 1;
+    QTest::newRow("nach Leerzeilen: ihre wahre Nummer") << ";;;;;;;;\n\nFrage;A;B;C;D;A?;B?;C?;D?\n" + daten << 2
+                                                        << u"Anfang 1"_qs << 3;
+    QTest::newRow("Überschriften nur über den Texten: eine Aufgabe") << "Frage;A;B;C;D\n" + daten << 3 << u"Frage"_qs
+                                                                    << 0;
+    QTest::newRow("nur die erste Zeile") << daten + "Frage;A;B;C;D;A?;B?;C?;D?\n" << 0 << QString() << 0;
 }
 
 void Test_Tabellenregeln::Kopfzeile()
@@ -178,11 +305,29 @@ void Test_Tabellenregeln::Kopfzeile()
     QFETCH(QByteArray, inhalt);
     QFETCH(int, aufgaben);
     QFETCH(QString, erster_anfang);
+    QFETCH(int, genannt);
     const Aufgabenimport import = Importieren(inhalt);
     QCOMPARE(int(import.Aufgaben.size()), aufgaben);
     QCOMPARE(import.Fehler.isEmpty(), aufgaben > 0);
     if (aufgaben > 0)
         QCOMPARE(import.Aufgaben.front().Aussagenanfang, erster_anfang);
+    QCOMPARE(import.Unbenannte_Kopfzeile ? import.Unbenannte_Kopfzeile->Nummer : 0, genannt);
+}
+
+// The notice shows the row as the teacher wrote it, long texts shortened.
+void Test_Tabellenregeln::Kopfzeilen_Hinweis()
+{
+    const Aufgabenimport import =
+        Importieren("\r\nDie Hauptstadt von Frankreich ist ...;Paris;Lyon;Rom;Nizza; wahr.;nö;nö;nö\r\n"
+                    "Anfang;a;b;c;d;w;f;w;f\r\n");
+    QVERIFY(import.Unbenannte_Kopfzeile);
+    QCOMPARE(::Kopfzeilen_Hinweis(*import.Unbenannte_Kopfzeile),
+             u"Die Zeile 2 der Tabelle wird nicht als Aufgabe übernommen, sondern\n"
+             "als Kopfzeile übersprungen, weil in ihren Spalten „Aussagenende 1 wahr“\n"
+             "bis „Aussagenende 4 wahr“ keine Wahrheitsangabe steht:\n\n"
+             "    „Die Hauptstadt von Frankreich…“ … „wahr.“, „nö“, „nö“, „nö“\n\n"
+             "Ist sie eine Aufgabe, dann brich im nächsten Fenster ab und\n"
+             "berichtige ihre Wahrheitsangaben (w/f, wahr/falsch, x/leer, 1/0, ja/nein)."_qs);
 }
 
 void Test_Tabellenregeln::Ablehnungen_data()
@@ -246,7 +391,8 @@ void Test_Tabellenregeln::Geschriebene_Datei()
     QCOMPARE(Tabelle_schreiben(Aufgaben_als_Tabelle(*Satz_aus({}))), soll.left(soll.indexOf("\r\n") + 2));
 }
 
-// Written and read back, a set is byte for byte the set it was.
+// Written and read back, a set is byte for byte the set it was, but for the
+// line breaks and tabs that a set from elsewhere may hold: each is a blank.
 void Test_Tabellenregeln::Rundreise()
 {
     std::vector<Aufgabentexte> aufgaben;
@@ -269,7 +415,14 @@ void Test_Tabellenregeln::Rundreise()
     const auto satz = Satz_aus(aufgaben);
     const Aufgabenimport import = Importieren(Tabelle_schreiben(Aufgaben_als_Tabelle(*satz)));
     QCOMPARE(import.Fehler, QStringList());
-    QCOMPARE(Bytes(*Satz_aus(import.Aufgaben)), Bytes(*satz));
+    const std::map<QString, QString> zurueck = {{u"zwei\r\nZeilen"_qs, u"zwei Zeilen"_qs},
+                                                {u"Tab\tin der Mitte"_qs, u"Tab in der Mitte"_qs}};
+    for (Aufgabentexte& a : aufgaben)
+        for (QString* text : {&a.Aussagenanfang, &a.Aussagenenden[0], &a.Aussagenenden[1], &a.Aussagenenden[2],
+                              &a.Aussagenenden[3]})
+            if (const auto gefunden = zurueck.find(*text); gefunden != zurueck.end())
+                *text = gefunden->second;
+    QCOMPARE(Bytes(*Satz_aus(import.Aufgaben)), Bytes(*Satz_aus(aufgaben)));
 }
 
 void Test_Tabellenregeln::Formeln_werden_nicht_ausgefuehrt_data()

@@ -15,8 +15,13 @@ private slots:
     void Wahrheitszeichen();
     void Tabellen_der_Programme_data();
     void Tabellen_der_Programme();
+    void Fehlerhafte_Tabellen_der_Programme_data();
+    void Fehlerhafte_Tabellen_der_Programme();
+    void Zellentexte_data();
+    void Zellentexte();
     void Kopfzeile_data();
     void Kopfzeile();
+    void Kopfzeilen_Hinweis();
     void Ablehnungen_data();
     void Ablehnungen();
     void Meldung_nennt_die_ersten_Fehler();
