@@ -130,8 +130,6 @@ Aufteilung Aufteilung_mit(const QByteArray& bytes, char trenner)
     return beste;
 }
 
-// The ASCII bytes that make the rows and cells are the same in UTF-8 and
-// Windows-1252, so the separator is found before the cells are decoded.
 char Trennzeichen_finden(const QByteArray& bytes)
 {
     char bestes = ';';

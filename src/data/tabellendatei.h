@@ -47,10 +47,12 @@ constexpr qint64 Groesste_Tabellendatei = 1024 * 1024;
 // character, control characters too.
 //
 // Character set: a byte-order mark of UTF-16 (FF FE or FE FF) gives UTF-16.
-// Otherwise the file is UTF-8 when every cell is valid UTF-8 (a UTF-8
-// byte-order mark is dropped), and Windows-1252 when some cell is not and
-// the file holds neither a UTF-8 byte-order mark nor any valid multi-byte
-// UTF-8 sequence; a file with both is refused (Zeile_nicht_utf8). The bytes
+// Otherwise the file is UTF-8 when every cell read (up to a quoting fault)
+// is valid UTF-8 (a UTF-8 byte-order mark is dropped), and Windows-1252 when
+// some cell is not and the file holds neither a UTF-8 byte-order mark nor
+// any valid multi-byte UTF-8 sequence; a file with both is refused
+// (Zeile_nicht_utf8). Rows and cells are found in the bytes before they are
+// decoded: the bytes that make them are ASCII, the same in both. The bytes
 // Windows-1252 leaves without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D)
 // read as the control characters of the same number.
 //

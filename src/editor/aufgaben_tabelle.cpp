@@ -74,10 +74,13 @@ QString Fremdes_Zeichen(const QString& text)
 
 const QRegularExpression Umbruch_oder_Tabulator(QStringLiteral("\r\n|[\r\n\t]"));
 
+// A cell's text as a task takes it. The writer's apostrophe goes first: it
+// protects a text beginning with a tab, which then becomes a blank.
 QString Zellentext(const QString& zelle)
 {
-    return Zelle_entschuetzen(zelle).replace(Umbruch_oder_Tabulator, QStringLiteral(" ")).normalized(
-        QString::NormalizationForm_C);
+    return Zelle_entschuetzen(zelle)
+        .replace(Umbruch_oder_Tabulator, QStringLiteral(" "))
+        .normalized(QString::NormalizationForm_C);
 }
 
 // The first control character of the text, if it holds one.
