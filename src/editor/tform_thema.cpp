@@ -56,10 +56,12 @@ Str<100> TForm_Thema::Thema() const
     return thema;
 }
 
+// A file name may hold its umlauts as a letter and a combining mark (as some
+// systems write them): composed first, they stay umlauts.
 void TForm_Thema::Thema_vorschlagen(const QString& text)
 {
     QString darstellbar;
-    for (QChar c : text)
+    for (QChar c : text.normalized(QString::NormalizationForm_C))
         if (In_1252_darstellbar(QString(c)) && c.category() != QChar::Other_Control)
             darstellbar += c;
     Edit_Thema->setText(darstellbar.left(Edit_Thema->maxLength()));

@@ -200,6 +200,21 @@ void Test_Tabellenfenster::Thema_abgebrochen()
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
+// A file name with its umlaut as "a" and a combining diaeresis is proposed
+// with the umlaut, not with a bare "a".
+void Test_Tabellenfenster::Zerlegter_Dateiname_als_Thema()
+{
+    Editor_offen p(3);
+    const QString name = u"Ma\u0308rchen.csv"_qs;
+    p.ordner.Schreiben(name, "Anfang;a;b;c;d;w;f;w;f\n");
+    QString vorgeschlagen;
+    p.umgebung.Dateinamen << p.ordner.Pfad(name);
+    Thema_vormerken(p, vorgeschlagen, {}, QStringLiteral("BitBtn2"));
+    p.Menue(QStringLiteral("AufgabenausTabelleimportieren1"));
+    QCOMPARE(vorgeschlagen, u"Märchen"_qs);
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+}
+
 void Test_Tabellenfenster::Kopfzeile_vor_dem_Thema_genannt_data()
 {
     QTest::addColumn<QString>("datei");

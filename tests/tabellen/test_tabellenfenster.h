@@ -11,6 +11,7 @@ private slots:
     void Import_waehrend_einer_Bearbeitung_data();
     void Import_waehrend_einer_Bearbeitung();
     void Thema_abgebrochen();
+    void Zerlegter_Dateiname_als_Thema();
     void Kopfzeile_vor_dem_Thema_genannt_data();
     void Kopfzeile_vor_dem_Thema_genannt();
     void Ablehnung_laesst_den_Satz_data();
