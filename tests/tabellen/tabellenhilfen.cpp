@@ -174,8 +174,17 @@ void Ablehnungen_eintragen()
         << QByteArray::fromRawData(reinterpret_cast<const char*>(u"A;b;c;d;e;w;w;w;w"), 34) << QStringList{Kein_Text};
     QTest::newRow("Arbeitsmappe statt CSV") << QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00", 10)
                                             << QStringList{Kein_Text};
+    // One bit lost in the "ö" of "höchster", in the row of the Zugspitze: the
+    // ninth line of the file, the eighth row of the sheet.
     QTest::newRow("UTF-8 mit einem beschädigten Byte")
         << Lesen(Tabellendatei(QStringLiteral("calc_utf8_ein_byte_beschaedigt.csv"))) << QStringList{Nicht_utf8(8)};
+    // Read with commas, whatever the title's semicolons: the title is the
+    // only row at fault.
+    QStringList titel;
+    for (int k = 1; k <= 4; ++k)
+        titel << QStringLiteral("Zeile 1, Spalte „Aussagenende %1“: Das Feld ist leer.").arg(k);
+    QTest::newRow("Kommadatei mit Titelzeile") << Lesen(Tabellendatei(QStringLiteral("calc_komma_titelzeile.csv")))
+                                               << titel;
     QTest::newRow("UTF-8-Marke vor Windows-1252") << QByteArray("\xEF\xBB\xBF" "M\xFCnchen;b;c;d;e;w;w;w;w")
                                                   << QStringList{Nicht_utf8(1)};
     // Control characters are named with their cell; so are the bytes

@@ -214,34 +214,6 @@ void Test_Tabellenregeln::Tabellen_der_Programme()
     QCOMPARE(import.Unbenannte_Kopfzeile ? import.Unbenannte_Kopfzeile->Nummer : 0, kopfzeile);
 }
 
-void Test_Tabellenregeln::Fehlerhafte_Tabellen_der_Programme_data()
-{
-    QTest::addColumn<QString>("datei");
-    QTest::addColumn<QStringList>("fehler");
-    // One bit lost in the "ö" of "höchster", in the row of the Zugspitze: the
-    // ninth line of the file, the eighth row of the sheet.
-    QTest::newRow("ein Byte beschädigt") << Tabellendatei(u"calc_utf8_ein_byte_beschaedigt.csv"_qs)
-                                         << QStringList{u"Zeile 8: Die Datei ist in UTF-8 geschrieben, aber diese Zeile "
-                                                        "enthält Bytes,\ndie kein UTF-8 sind: die Datei ist beschädigt "
-                                                        "oder mischt zwei Zeichensätze.\nSpeichere die Tabelle noch "
-                                                        "einmal als CSV in UTF-8."_qs};
-    // Read with commas, whatever the title's semicolons: the title is the
-    // only row at fault.
-    QStringList titel;
-    for (int k = 1; k <= 4; ++k)
-        titel << QStringLiteral("Zeile 1, Spalte „Aussagenende %1“: Das Feld ist leer.").arg(k);
-    QTest::newRow("Kommadatei mit Titelzeile") << Tabellendatei(u"calc_komma_titelzeile.csv"_qs) << titel;
-}
-
-void Test_Tabellenregeln::Fehlerhafte_Tabellen_der_Programme()
-{
-    QFETCH(QString, datei);
-    QFETCH(QStringList, fehler);
-    const Aufgabenimport import = Aufgabentabelle_lesen(datei);
-    QCOMPARE(import.Fehler, fehler);
-    QVERIFY(import.Aufgaben.empty());
-}
-
 void Test_Tabellenregeln::Zellentexte_data()
 {
     QTest::addColumn<QByteArray>("zelle");

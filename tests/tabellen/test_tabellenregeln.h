@@ -15,8 +15,6 @@ private slots:
     void Wahrheitszeichen();
     void Tabellen_der_Programme_data();
     void Tabellen_der_Programme();
-    void Fehlerhafte_Tabellen_der_Programme_data();
-    void Fehlerhafte_Tabellen_der_Programme();
     void Zellentexte_data();
     void Zellentexte();
     void Kopfzeile_data();
