@@ -51,30 +51,39 @@ struct Rohzeile {
 };
 
 // Collects what libcsv reports: cells, and row ends, of which a CR directly
-// followed by an LF is one.
+// followed by an LF is one. For finding the separator it only counts.
 struct Sammler {
+    bool nur_zaehlen = false;
     std::vector<Rohzeile> zeilen;
+    std::map<qsizetype, int> zeilen_mit_zellen; // when counting: how many rows have how many cells
     QList<QByteArray> zellen;
+    qsizetype anzahl = 0; // cells of the row so far
     int nummer = 1;
     bool nach_cr = false;
 
     static void Zelle(void* daten, size_t laenge, void* sammler)
     {
         auto& s = *static_cast<Sammler*>(sammler);
-        s.zellen << QByteArray(static_cast<const char*>(daten), qsizetype(laenge));
+        if (!s.nur_zaehlen)
+            s.zellen << QByteArray(static_cast<const char*>(daten), qsizetype(laenge));
+        ++s.anzahl;
         s.nach_cr = false;
     }
 
     static void Zeilenende(int zeichen, void* sammler)
     {
         auto& s = *static_cast<Sammler*>(sammler);
-        if (zeichen == '\n' && s.nach_cr && s.zellen.isEmpty()) {
+        if (zeichen == '\n' && s.nach_cr && s.anzahl == 0) {
             s.nach_cr = false;
             return;
         }
         s.nach_cr = zeichen == '\r';
-        s.zeilen.push_back({s.nummer, std::move(s.zellen)});
+        if (s.nur_zaehlen)
+            ++s.zeilen_mit_zellen[s.anzahl];
+        else
+            s.zeilen.push_back({s.nummer, std::move(s.zellen)});
         s.zellen.clear();
+        s.anzahl = 0;
         ++s.nummer;
     }
 };
@@ -118,14 +127,11 @@ Aufteilung Aufteilung_mit(const QByteArray& bytes, char trenner)
 {
     // Leniently: a quoting fault further down must not change the separator.
     Sammler sammler;
+    sammler.nur_zaehlen = true;
     Parser(CSV_REPALL_NL, trenner).Lesen(bytes, sammler);
-    std::map<qsizetype, int> zeilen_mit;
-    for (const Rohzeile& zeile : sammler.zeilen)
-        if (zeile.zellen.size() >= 2)
-            ++zeilen_mit[zeile.zellen.size()];
     Aufteilung beste;
-    for (const auto& [zellen, zeilen] : zeilen_mit)
-        if (Aufteilung{zeilen, zellen} > beste)
+    for (const auto& [zellen, zeilen] : sammler.zeilen_mit_zellen)
+        if (zellen >= 2 && Aufteilung{zeilen, zellen} > beste)
             beste = {zeilen, zellen};
     return beste;
 }
@@ -213,17 +219,19 @@ Gelesene_Tabelle Tabelle_lesen(const QByteArray& datei)
     if (!Parser(CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL, tabelle.Trennzeichen).Lesen(bytes, sammler))
         tabelle.Fehlerhafte_Zeile = sammler.nummer;
 
-    bool utf8 = true;
-    for (const Rohzeile& zeile : sammler.zeilen) {
-        if (std::all_of(zeile.zellen.begin(), zeile.zellen.end(), Ist_utf8))
-            continue;
-        if (kodiert->utf8_marke || Hat_utf8_Folge(datei)) {
-            tabelle.Zeile_nicht_utf8 = zeile.nummer;
+    // Cell by cell only when the whole is not UTF-8: the bytes that are not
+    // may lie behind a quoting fault, in no cell read.
+    bool utf8 = Dekodiert(QStringConverter::Utf8, bytes).has_value();
+    if (!utf8) {
+        const auto nicht_utf8 = std::find_if(sammler.zeilen.begin(), sammler.zeilen.end(), [](const Rohzeile& zeile) {
+            return !std::all_of(zeile.zellen.begin(), zeile.zellen.end(), Ist_utf8);
+        });
+        if (nicht_utf8 != sammler.zeilen.end() && (kodiert->utf8_marke || Hat_utf8_Folge(datei))) {
+            tabelle.Zeile_nicht_utf8 = nicht_utf8->nummer;
             tabelle.Fehlerhafte_Zeile.reset();
             return tabelle;
         }
-        utf8 = false;
-        break;
+        utf8 = nicht_utf8 == sammler.zeilen.end();
     }
     for (const Rohzeile& zeile : sammler.zeilen) {
         Tabellenzeile gelesen{zeile.nummer, {}};
