@@ -67,7 +67,7 @@ TForm_Speich::TForm_Speich(QWidget* eltern, Umgebung& umgebung, Aufgabensatz_Dok
     m_skalierung = Skalierung_waehlen(m_umgebung, this, QSize(800, 576), true);
     const Fensterskalierung& skalierung = m_skalierung;
     const int s = skalierung.s;
-    Normalgroesse_setzen(this, QSize(Skaliert(808, s), Skaliert(604, s)), m_umgebung.Bildschirm());
+    Normalgroesse_setzen(this, QSize(Skaliert(808, s), Skaliert(604, s)), m_umgebung);
     setWindowState(Qt::WindowMaximized);
 
     // The window's font comes first here, so that each label can take the

@@ -102,6 +102,15 @@ void Skript_Umgebung::Seitenansicht(QWidget*, Druckdialog& dialog, const Ausdruc
         Drucke << Aufzeichnen(ausdruck);
 }
 
+std::optional<QMargins> Skript_Umgebung::Rahmen(bool maximiert)
+{
+    if (const std::optional<QMargins>& gegeben = maximiert ? Rahmen_maximiert : Rahmen_normal)
+        return gegeben;
+    if (Rahmen_messen)
+        return m_rahmenmessung.Rahmen(maximiert);
+    return std::nullopt;
+}
+
 int Skript_Umgebung::Modal_zeigen(QDialog& fenster)
 {
     Modale_Fenster << fenster.objectName();
