@@ -53,6 +53,7 @@ TForm1::TForm1(Umgebung& umgebung, Aufgabensatz_Dokument& dokument, Spiel& spiel
     m_client = Anlegen<QWidget>(this, QStringLiteral("Clientbereich"));
     setCentralWidget(m_client);
     m_client->installEventFilter(this);
+    new Rahmenwache(this, [this] { Rahmen_pruefen(); });
     Steuerelemente_anlegen();
     Menue_anlegen();
     Label_Kontrolle->setText(QStringLiteral("Kon-\ntrolle"));

@@ -1,6 +1,7 @@
 #include "ui/rahmenmessung.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -22,4 +23,26 @@ std::optional<QMargins> Rahmenmessung::Rahmen(bool maximiert)
             if (const auto rahmen = Rahmen_gemessen(*fenster))
                 m_bekannt[maximiert] = rahmen;
     return m_bekannt[maximiert];
+}
+
+Rahmenwache::Rahmenwache(QWidget* fenster, std::function<void()> pruefen)
+    : QObject(fenster), m_fenster(fenster), m_pruefen(std::move(pruefen))
+{
+    m_fenster->installEventFilter(this);
+}
+
+bool Rahmenwache::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_fenster) {
+        // The window system's window exists from the first showing on.
+        if (ereignis->type() == QEvent::Show && m_fenster->windowHandle()) {
+            m_fenster->windowHandle()->removeEventFilter(this);
+            m_fenster->windowHandle()->installEventFilter(this);
+        }
+        if (ereignis->type() == QEvent::Move)
+            m_pruefen();
+    } else if (ereignis->type() == QEvent::Expose && m_fenster->windowHandle()->isExposed()) {
+        m_pruefen();
+    }
+    return false;
 }

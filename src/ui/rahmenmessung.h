@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMargins>
+#include <QObject>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -19,4 +21,19 @@ public:
 
 private:
     std::optional<QMargins> m_bekannt[2];
+};
+
+// Calls `pruefen` whenever the window system has put the window on the
+// screen, and whenever the window has moved: the moments at which the frame
+// it really got becomes known or may have changed. It belongs to the window.
+class Rahmenwache : public QObject {
+public:
+    Rahmenwache(QWidget* fenster, std::function<void()> pruefen);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QWidget* m_fenster;
+    std::function<void()> m_pruefen;
 };

@@ -193,6 +193,9 @@ void Test_Fenster_ganz::Jedes_Fenster_ganz_auf_dem_Bildschirm()
     Laufendes_Programm p(Bildschirm_messen(*QGuiApplication::primaryScreen()));
     QStringList befunde;
     Skript_Umgebung& u = p.umgebung;
+    // Every window made from now on is fitted with the frame the screen
+    // really draws, as the program's are.
+    u.Rahmen_messen = true;
     TForm1& haupt = p.Hauptfenster();
     haupt.showMaximized();
     befunde << Befunde(&haupt);
