@@ -68,7 +68,7 @@ TForm_Speich::TForm_Speich(QWidget* eltern, Umgebung& umgebung, Aufgabensatz_Dok
     m_skalierung = Skalierung_waehlen(m_umgebung, this, QSize(800, 576), true);
     const Fensterskalierung& skalierung = m_skalierung;
     const int s = skalierung.s;
-    Normalgroesse_setzen(this, QSize(Skaliert(808, s), Skaliert(604, s)), m_umgebung.Bildschirm());
+    Normalgroesse_setzen(this, QSize(Skaliert(808, s), Skaliert(604, s)), m_umgebung);
     setWindowState(Qt::WindowMaximized);
 
     // The window's font comes first here, so that each label can take the
@@ -430,12 +430,9 @@ int TForm_Speich::Gezeigte_Nummer() const
 
 QRect TForm_Speich::Platz_fuer_die_Suche() const
 {
-    const QRect innen = geometry();
     const QRect aussen = frameGeometry();
-    // The search window gets the editor's frame: its own is known only once it is drawn.
-    const int rahmen_unten = aussen.bottom() - innen.bottom();
-    const int unterkante = ComboBox_Datensatz_Nummer->mapToGlobal(QPoint(0, 0)).y() - 2 - rahmen_unten;
-    return QRect(aussen.topLeft(), QSize(innen.width(), unterkante - innen.top()));
+    const int unterkante = ComboBox_Datensatz_Nummer->mapToGlobal(QPoint(0, 0)).y() - 2;
+    return QRect(aussen.topLeft(), QSize(aussen.width(), unterkante - aussen.top()));
 }
 
 int TForm_Speich::Anzahl() const

@@ -7,6 +7,7 @@
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
 #include "ui/hintergrundbild.h"
+#include "ui/rahmenmessung.h"
 #include "ui/runden.h"
 #include "ui/schriften.h"
 #include "ui/skalierung.h"
@@ -46,22 +47,21 @@ TForm1::TForm1(Umgebung& umgebung, Aufgabensatz_Dokument& dokument, Spiel& spiel
       m_spiel(spiel),
       m_aufgaben_oeffnen(aufgaben_oeffnen),
       m_aufrufe(std::move(aufrufe)),
-      m_bildschirm(m_umgebung.Bildschirm()),
-      m_skalierung(Nach_Bildschirmbreite(m_bildschirm)),
-      m_s(m_skalierung.s)
+      m_bildschirm(m_umgebung.Bildschirm())
 {
     setObjectName(QStringLiteral("Form1"));
     m_client = Anlegen<QWidget>(this, QStringLiteral("Clientbereich"));
     setCentralWidget(m_client);
     m_client->installEventFilter(this);
+    new Rahmenwache(this, [this] { Rahmen_pruefen(); });
     Steuerelemente_anlegen();
     Menue_anlegen();
-    Normalgroesse_setzen(this, QSize(Skaliert(798, m_s), Skaliert(566, m_s)), m_bildschirm);
-
-    // The creation step proper.
-    const QFont schrift = Fensterschrift(Schriftgroesse(m_skalierung.Schriftbreite));
-    setFont(schrift);
-    Menueschrift_setzen(menuBar(), schrift);
+    Label_Kontrolle->setText(QStringLiteral("Kon-\ntrolle"));
+    // The bar is never higher than in the font of the screen's width.
+    m_menueleiste =
+        Menuehoehe(menuBar(), Fensterschrift(Schriftgroesse(Nach_Bildschirmbreite(m_bildschirm).Schriftbreite)));
+    Einpassen(Rahmen_fuer(m_umgebung, this, true));
+    Normalgroesse_setzen(this, QSize(Skaliert(798, m_s), Skaliert(566, m_s)), m_umgebung);
 
     Balken_setzen(0);
     Balken_an = true;
@@ -69,24 +69,6 @@ TForm1::TForm1(Umgebung& umgebung, Aufgabensatz_Dokument& dokument, Spiel& spiel
     Hintergrundbild_laden();
     for (QCheckBox* box : Check_Wahl)
         Hintergrund_setzen(box, Hintergrund(Panel_rechts));
-
-    QList<QWidget*> mit_Fensterschrift = {But_Aufgaben_stellen, But_Wahl_abgeschlossen, Panel_Frage,
-                                          Label_Kontrolle, Label_Wahl, But_Datenbearbeitung, But_Stopp,
-                                          Panel_Wertung};
-    for (QLabel* panel : Panel_Antwort)
-        mit_Fensterschrift << panel;
-    for (QWidget* element : mit_Fensterschrift) {
-        QFont eigene = element->font();
-        eigene.setPointSize(schrift.pointSize());
-        element->setFont(eigene);
-    }
-
-    // Never lower than its text, which on a small screen is a pixel higher
-    // than the designed label.
-    Label_Wahl->resize(Label_Wahl->width(), std::max(Label_Wahl->height(), Label_Wahl->sizeHint().height()));
-    Label_Kontrolle->setText(QStringLiteral("Kon-\ntrolle"));
-    Label_Kontrolle->adjustSize();
-    Label_Kontrolle->move(Runden((Panel_links->width() - Label_Kontrolle->width()) / 2.0), Label_Kontrolle->y());
 
     // The caption and the start button follow the set as it changes.
     connect(&m_dokument, &Aufgabensatz_Dokument::Geaendert, this, [this] {
@@ -98,76 +80,133 @@ TForm1::TForm1(Umgebung& umgebung, Aufgabensatz_Dokument& dokument, Spiel& spiel
     m_dokument.Beispiel_laden();
 }
 
-void TForm1::Steuerelemente_anlegen()
+void TForm1::Einpassen(const QMargins& rahmen)
 {
+    m_rahmen = rahmen;
+    m_skalierung = Zeilenfenster_einpassen(m_bildschirm, rahmen + QMargins(0, m_menueleiste, 0, 0));
+    m_s = m_skalierung.s;
+    // A score bar already shown keeps its share of the width between the columns.
+    const int spalten_vorher = Breite_zwischen_Spalten();
+    const int balken_vorher = Panel_Wertungsanzeige->width();
+
     // The buttons' and the bottom bar's font, which the window's size replaces
     // where the controls follow the window.
     const QFont knopfschrift = Schrift(Skaliert(11, m_s), true);
+    for (QWidget* element : m_mit_Knopfschrift)
+        element->setFont(knopfschrift);
+    const QFont schrift = Fensterschrift(Schriftgroesse(m_skalierung.Schriftbreite));
+    setFont(schrift);
+    Menueschrift_setzen(menuBar(), schrift);
+    QList<QWidget*> mit_Fensterschrift = {But_Aufgaben_stellen, But_Wahl_abgeschlossen, Panel_Frage,
+                                          Label_Kontrolle, Label_Wahl, But_Datenbearbeitung, But_Stopp,
+                                          Panel_Wertung};
+    for (QLabel* panel : Panel_Antwort)
+        mit_Fensterschrift << panel;
+    for (QWidget* element : mit_Fensterschrift) {
+        QFont eigene = element->font();
+        eigene.setPointSize(schrift.pointSize());
+        element->setFont(eigene);
+    }
+
+    for (const auto& [element, ort] : m_entwurf)
+        Platzieren(element, m_s, ort.x(), ort.y(), ort.width(), ort.height());
+    // On a screen too wide for the width's factor the bars' controls keep to
+    // the middle; the bars, the columns and the rows span the whole window.
+    Einruecken({Panel_oben, Panel_unten}, {}, m_skalierung.Einzug);
+
+    // Never lower than its text, which on a small screen is a pixel higher
+    // than the designed label.
+    Label_Wahl->resize(Label_Wahl->width(), std::max(Label_Wahl->height(), Label_Wahl->sizeHint().height()));
+    Label_Kontrolle->adjustSize();
+    Label_Kontrolle->move(Runden((Panel_links->width() - Label_Kontrolle->width()) / 2.0), Label_Kontrolle->y());
+    Balken_setzen(spalten_vorher > 0 ? Runden(double(balken_vorher) * Breite_zwischen_Spalten() / spalten_vorher)
+                                     : 0);
+}
+
+void TForm1::Rahmen_pruefen()
+{
+    if (!isMaximized())
+        return;
+    const std::optional<QMargins> rahmen = Rahmen_gemessen(*this);
+    if (!rahmen || *rahmen == m_rahmen)
+        return;
+    Einpassen(*rahmen);
+    Ausrichten();
+    if (m_aktiviert)
+        Zeilen_anordnen();
+}
+
+void TForm1::Steuerelemente_anlegen()
+{
+    // Each control is placed where it is designed when the window is fitted.
+    const auto Entwerfen = [this](QWidget* element, int links, int oben, int breite, int hoehe) {
+        m_entwurf.append({element, QRect(links, oben, breite, hoehe)});
+    };
 
     Image1 = Anlegen<QLabel>(m_client, QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Panel_oben = Panel_anlegen(m_client, QStringLiteral("Panel_oben"));
-    Platzieren(Panel_oben, m_s, 0, 0, 790, 41);
+    Entwerfen(Panel_oben, 0, 0, 790, 41);
     auto flacher_Knopf = [&](const QString& name, const QString& text) {
         auto* knopf = Anlegen<QToolButton>(Panel_oben, name);
         knopf->setText(text);
         knopf->setAutoRaise(true);
         knopf->setFocusPolicy(Qt::NoFocus);
-        knopf->setFont(knopfschrift);
+        m_mit_Knopfschrift << knopf;
         Textfarbe_setzen(knopf, Rot);
         return knopf;
     };
     But_Aufgaben_stellen = flacher_Knopf(QStringLiteral("But_Aufgaben_stellen"), Startknopf_Text(1));
-    Platzieren(But_Aufgaben_stellen, m_s, 31, 5, 178, 28);
+    Entwerfen(But_Aufgaben_stellen, 31, 5, 178, 28);
     But_Wahl_abgeschlossen = flacher_Knopf(QStringLiteral("But_Wahl_abgeschlossen"),
                                            QStringLiteral("&Wahl zur aktuellen Aufgabe abschließen"));
-    Platzieren(But_Wahl_abgeschlossen, m_s, 245, 5, 348, 28);
+    Entwerfen(But_Wahl_abgeschlossen, 245, 5, 348, 28);
     But_Wahl_abgeschlossen->setEnabled(false); // there is no choice before the first draw
     But_Datenbearbeitung = Anlegen<QPushButton>(Panel_oben, QStringLiteral("But_Datenbearbeitung"));
     But_Datenbearbeitung->setText(QStringLiteral("Aufgaben&bearbeitung"));
     But_Datenbearbeitung->setToolTip(QStringLiteral("Erstellen neuer Aufgaben, Bearbeiten alter Aufgaben"));
-    But_Datenbearbeitung->setFont(knopfschrift);
-    Platzieren(But_Datenbearbeitung, m_s, 632, 5, 137, 28);
+    m_mit_Knopfschrift << But_Datenbearbeitung;
+    Entwerfen(But_Datenbearbeitung, 632, 5, 137, 28);
 
     Panel_links = Panel_anlegen(m_client, QStringLiteral("Panel_links"));
-    Platzieren(Panel_links, m_s, 0, 41, 60, 417);
+    Entwerfen(Panel_links, 0, 41, 60, 417);
     Label_Kontrolle = Anlegen<QLabel>(Panel_links, QStringLiteral("Label_Kontrolle"));
     Label_Kontrolle->setText(QStringLiteral("Kon-"));
     Label_Kontrolle->setToolTip(Hinweis_Kontrolle);
-    Label_Kontrolle->setFont(knopfschrift);
+    m_mit_Knopfschrift << Label_Kontrolle;
     Textfarbe_setzen(Label_Kontrolle, Rot);
-    Platzieren(Label_Kontrolle, m_s, 13, 72, 27, 13);
+    Entwerfen(Label_Kontrolle, 13, 72, 27, 13);
     Label_Kontrolle->hide();
     const int balken_oben[] = {128, 208, 288, 360};
     const int kasten_oben[] = {128, 208, 296, 368};
     for (int k = 1; k <= 4; ++k) {
         QLabel* balken = Anlegen<QLabel>(Panel_links, Nummeriert("Label%1", k));
-        Platzieren(balken, m_s, 0, balken_oben[k - 1], 3, 13);
+        Entwerfen(balken, 0, balken_oben[k - 1], 3, 13);
         Label_Balken[k - 1] = balken;
         auto* kontrolle = Anlegen<Ankreuzkaestchen>(Panel_links, Nummeriert("Check_Antwort_%1_K", k));
         kontrolle->setEnabled(false);
         kontrolle->Gesperrt_lesbar(true);
         kontrolle->setToolTip(Hinweis_Kontrolle);
         kontrolle->hide();
-        Platzieren(kontrolle, m_s, 20, kasten_oben[k - 1], 17, 17);
+        Entwerfen(kontrolle, 20, kasten_oben[k - 1], 17, 17);
         kontrolle->setAccessibleName(Nummeriert("Lösung zu Aussagenende %1", k));
         Check_Kontrolle[k - 1] = kontrolle;
     }
 
     Panel_rechts = Panel_anlegen(m_client, QStringLiteral("Panel_rechts"));
-    Platzieren(Panel_rechts, m_s, 730, 41, 60, 417);
+    Entwerfen(Panel_rechts, 730, 41, 60, 417);
     Label_Wahl = Anlegen<QLabel>(Panel_rechts, QStringLiteral("Label_Wahl"));
     Label_Wahl->setText(QStringLiteral("Wahl"));
     Label_Wahl->setToolTip(QStringLiteral("Wenn Sie das Aussagenende für wahr halten, erzeugen Sie bitte durch "
                                           "einen Klick in das Kästchen einen Haken!"));
-    Label_Wahl->setFont(knopfschrift);
+    m_mit_Knopfschrift << Label_Wahl;
     Textfarbe_setzen(Label_Wahl, Rot);
-    Platzieren(Label_Wahl, m_s, 14, 80, 30, 13);
+    Entwerfen(Label_Wahl, 14, 80, 30, 13);
     for (int k = 1; k <= 4; ++k) {
         auto* wahl = Anlegen<Ankreuzkaestchen>(Panel_rechts, Nummeriert("Check_Antwort_%1", k));
         wahl->setEnabled(false);
-        Platzieren(wahl, m_s, 22, kasten_oben[k - 1], 17, 17);
+        Entwerfen(wahl, 22, kasten_oben[k - 1], 17, 17);
         wahl->setAccessibleName(Nummeriert("Aussagenende %1 wahr", k));
         wahl->setAccessibleDescription(Label_Wahl->toolTip());
         Check_Wahl[k - 1] = wahl;
@@ -175,17 +214,17 @@ void TForm1::Steuerelemente_anlegen()
 
     Panel_Frage = Panel_anlegen(m_client, QStringLiteral("Panel_Frage"));
     Panel_Frage->setText(QStringLiteral("Aussagenanfang"));
-    Panel_Frage->setFont(knopfschrift);
+    m_mit_Knopfschrift << Panel_Frage;
     Panel_Frage->setEnabled(false);
-    Platzieren(Panel_Frage, m_s, 78, 86, 640, 24);
+    Entwerfen(Panel_Frage, 78, 86, 640, 24);
     const int antwort_oben[] = {166, 246, 326, 406};
     for (int k = 1; k <= 4; ++k) {
         QLabel* panel = Panel_anlegen(m_client, Nummeriert("Panel_Antwort_%1", k));
         panel->setText(Nummeriert("Aussagenende %1", k));
-        panel->setFont(knopfschrift);
+        m_mit_Knopfschrift << panel;
         Hintergrund_setzen(panel, Teal);
         Textfarbe_setzen(panel, Gelb);
-        Platzieren(panel, m_s, 64, antwort_oben[k - 1], 665, 24);
+        Entwerfen(panel, 64, antwort_oben[k - 1], 665, 24);
         Panel_Antwort[k - 1] = panel;
     }
 
@@ -193,24 +232,24 @@ void TForm1::Steuerelemente_anlegen()
     Panel_Wertungsanzeige->setToolTip(
         QStringLiteral("Anzeige des Prozentsatzses der erreichten von den möglichen Punkten"));
     Hintergrund_setzen(Panel_Wertungsanzeige, Rot);
-    Platzieren(Panel_Wertungsanzeige, m_s, 0, 41, 319, 13);
+    Entwerfen(Panel_Wertungsanzeige, 0, 41, 319, 13);
 
     Panel_unten = Panel_anlegen(m_client, QStringLiteral("Panel_unten"));
-    Panel_unten->setFont(knopfschrift);
+    m_mit_Knopfschrift << Panel_unten;
     Textfarbe_setzen(Panel_unten, Rot);
-    Platzieren(Panel_unten, m_s, 0, 458, 790, 54);
+    Entwerfen(Panel_unten, 0, 458, 790, 54);
     Panel_Wertung = Panel_anlegen(Panel_unten, QStringLiteral("Panel_Wertung"), QFrame::Sunken);
     Panel_Wertung->setToolTip(QStringLiteral("Anzeige der erreichten Punkte"));
-    Panel_Wertung->setFont(knopfschrift);
+    m_mit_Knopfschrift << Panel_Wertung;
     Textfarbe_setzen(Panel_Wertung, Gruen);
-    Platzieren(Panel_Wertung, m_s, 31, 10, 514, 36);
+    Entwerfen(Panel_Wertung, 31, 10, 514, 36);
     But_Stopp = Anlegen<QPushButton>(Panel_unten, QStringLiteral("But_Stopp"));
     But_Stopp->setText(QStringLiteral("Stopp"));
     But_Stopp->setToolTip(QStringLiteral("das Spiel abbrechen"));
-    But_Stopp->setFont(knopfschrift);
+    m_mit_Knopfschrift << But_Stopp;
     Textfarbe_setzen(But_Stopp, Rot);
     But_Stopp->setEnabled(false);
-    Platzieren(But_Stopp, m_s, 655, 10, 115, 36);
+    Entwerfen(But_Stopp, 655, 10, 115, 36);
 
     connect(But_Aufgaben_stellen, &QToolButton::clicked, this,
             Als_Aktion(m_umgebung, this, [this] { But_Aufgaben_stellenClick(); }));
@@ -293,6 +332,7 @@ void TForm1::changeEvent(QEvent* ereignis)
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == m_client && ereignis->type() == QEvent::Resize) {
+        Rahmen_pruefen();
         Ausrichten();
         // Once laid out, the rows follow every later change of the window's size.
         if (m_aktiviert)
@@ -318,6 +358,7 @@ void TForm1::Ausrichten()
 void TForm1::Erste_Aktivierung()
 {
     m_aktiviert = true;
+    Rahmen_pruefen();
     Zeilen_anordnen();
     for (int k = 0; k < 4; ++k) {
         Hintergrund_setzen(Label_Balken[k], Hintergrund(Panel_links));

@@ -4,6 +4,8 @@
 #include "ui/umgebung.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <array>
 #include <functional>
 
@@ -43,6 +45,13 @@ protected:
 private:
     void Steuerelemente_anlegen();
     void Menue_anlegen();
+    // Places the controls at their designed places and gives them their
+    // fonts, for a frame of the given margins around the maximised window.
+    void Einpassen(const QMargins& rahmen);
+    // Once the window is on the screen, the frame the window manager really
+    // drew: where it differs from the one the window was fitted with, the
+    // window is fitted again.
+    void Rahmen_pruefen();
     void Hintergrundbild_laden();
     void Erste_Aktivierung();
     // Docks the side and bar panels to the client area as it is now.
@@ -77,8 +86,14 @@ private:
     Umgebung::Dateidialog& m_aufgaben_oeffnen;
     Aufrufe m_aufrufe;
     const Bildschirmmasse m_bildschirm;
-    const Fensterskalierung m_skalierung;
-    const int m_s; // scale factor in percent
+    Fensterskalierung m_skalierung;
+    int m_s = 100; // scale factor in percent
+    QMargins m_rahmen; // the frame the window is fitted with
+    int m_menueleiste = 0; // the menu bar's height in the largest font it may take
+    // Each control with its designed place, and those that take the top
+    // bar's font.
+    QList<std::pair<QWidget*, QRect>> m_entwurf;
+    QList<QWidget*> m_mit_Knopfschrift;
     bool m_aktiviert = false;
     bool Balken_an = true;
     QColor m_letzte_Farbwahl = Qt::black;

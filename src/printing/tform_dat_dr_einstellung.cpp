@@ -46,7 +46,7 @@ TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(QWidget* eltern, Umgebung& um
     const Fensterskalierung skalierung = Skalierung_waehlen(m_umgebung, this, QSize(800, 560), true);
     const int s = skalierung.s;
     Titel_setzen(this, QStringLiteral("   Einstellungen zum Drucken von Datensätzen"));
-    Normalgroesse_setzen(this, QSize(Skaliert(800, s), Skaliert(600, s)), m_umgebung.Bildschirm());
+    Normalgroesse_setzen(this, QSize(Skaliert(800, s), Skaliert(600, s)), m_umgebung);
     setWindowState(Qt::WindowMaximized);
     // White captions on green; the choices' marks keep their dark colour.
     QPalette farben = palette();

@@ -48,20 +48,21 @@ QTableWidget* Raster_anlegen(QWidget* eltern, int spalten, int zeilen, int feste
 QTableWidget* Ergebnisfenster_einrichten(QDialog* fenster, Umgebung& umgebung, int spalten, int zeilen,
                                          int feste_zeilen, QMenu*& menue)
 {
-    // The grid scrolls, so the window keeps the factor of the screen's width.
-    const Bildschirmmasse bildschirm = umgebung.Bildschirm();
-    const Fensterskalierung skalierung = Nach_Bildschirmbreite(bildschirm);
-    const int s = skalierung.s;
-    // Restored from maximised, it takes the size the main window is designed with.
-    Normalgroesse_setzen(fenster, QSize(Skaliert(798, s), Skaliert(566, s)), bildschirm);
-    const QFont schrift = Fensterschrift(Schriftgroesse_Ergebnisse(skalierung.Schriftbreite));
-    fenster->setFont(schrift);
-    fenster->setWindowState(Qt::WindowMaximized);
-
     auto* leiste = Anlegen<QMenuBar>(fenster, QStringLiteral("MainMenu1"));
     menue = leiste->addMenu(QStringLiteral("&Datei"));
     menue->setObjectName(QStringLiteral("Datei1"));
-    menue->setFont(schrift);
+
+    // The grid scrolls, so the window scales as the main window does.
+    const int menueleiste = Menuehoehe(
+        leiste, Fensterschrift(Schriftgroesse_Ergebnisse(Nach_Bildschirmbreite(umgebung.Bildschirm()).Schriftbreite)));
+    const Fensterskalierung skalierung = Zeilenfenster_skalieren(umgebung, fenster, menueleiste);
+    const int s = skalierung.s;
+    // Restored from maximised, it takes the size the main window is designed with.
+    Normalgroesse_setzen(fenster, QSize(Skaliert(798, s), Skaliert(566, s)), umgebung);
+    const QFont schrift = Fensterschrift(Schriftgroesse_Ergebnisse(skalierung.Schriftbreite));
+    fenster->setFont(schrift);
+    Menueschrift_setzen(leiste, schrift);
+    fenster->setWindowState(Qt::WindowMaximized);
 
     QTableWidget* grid = Raster_anlegen(fenster, spalten, zeilen, feste_zeilen, Schrift(Skaliert(13, s), false));
     if (feste_zeilen > 0)

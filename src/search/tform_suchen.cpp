@@ -6,6 +6,7 @@
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
 #include "ui/knopfbilder.h"
+#include "ui/rahmenmessung.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +28,7 @@ TForm_suchen::TForm_suchen(QWidget* eltern, Umgebung& umgebung, const Aufgabensa
     Hintergrund_setzen(this, QGuiApplication::palette().color(QPalette::Button));
     Steuerelemente_anlegen(s);
     Einruecken({this}, {}, skalierung.Einzug);
+    new Rahmenwache(this, [this] { Rahmen_pruefen(); });
 }
 
 void TForm_suchen::Steuerelemente_anlegen(int s)
@@ -73,9 +75,21 @@ void TForm_suchen::showEvent(QShowEvent* ereignis)
         return;
     But_weiter_suchen->setEnabled(false);
     // The editor has its place on the screen only once it is shown, maximised.
+    Einpassen(Rahmen_fuer(m_umgebung, this, false));
+}
+
+void TForm_suchen::Einpassen(const QMargins& rahmen)
+{
+    m_rahmen = rahmen;
     const QRect platz = m_editor.Platz();
-    setFixedSize(platz.size());
+    setFixedSize(platz.size().shrunkBy(rahmen));
     move(platz.topLeft());
+}
+
+void TForm_suchen::Rahmen_pruefen()
+{
+    if (const std::optional<QMargins> rahmen = Rahmen_gemessen(*this); rahmen && *rahmen != m_rahmen)
+        Einpassen(*rahmen);
 }
 
 void TForm_suchen::Aufgabe_suchen(bool neu)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <functional>
 
 class Aufgabensatz_Dokument;
@@ -35,12 +36,18 @@ protected:
 
 private:
     void Steuerelemente_anlegen(int s);
+    // Takes the editor's place, its own frame of the given margins included.
+    void Einpassen(const QMargins& rahmen);
+    // Once the window is on the screen: fitted again where the frame the
+    // window manager really drew differs from the one it was fitted with.
+    void Rahmen_pruefen();
     void Aufgabe_suchen(bool neu);
     void Information(const QString& text);
 
     Umgebung& m_umgebung;
     const Aufgabensatz_Dokument& m_dokument;
     Editoranzeige m_editor;
+    QMargins m_rahmen;
     QLineEdit* Edit_such_Aussagenanfang;
     QLineEdit* Edit_such_Aussagenende;
     QPushButton* But_suchen;

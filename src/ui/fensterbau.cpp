@@ -109,16 +109,33 @@ QMargins Rahmen_geschaetzt(const QWidget* fenster, bool maximiert)
     return QMargins(rand, rand + titelleiste, rand, rand);
 }
 
+QMargins Rahmen_fuer(Umgebung& umgebung, const QWidget* fenster, bool maximiert)
+{
+    return umgebung.Rahmen(maximiert).value_or(Rahmen_geschaetzt(fenster, maximiert));
+}
+
 Fensterskalierung Skalierung_waehlen(Umgebung& umgebung, const QWidget* fenster, const QSize& entwurf,
                                      bool maximiert)
 {
-    return Fenster_einpassen(umgebung.Bildschirm(), entwurf, Rahmen_geschaetzt(fenster, maximiert));
+    return Fenster_einpassen(umgebung.Bildschirm(), entwurf, Rahmen_fuer(umgebung, fenster, maximiert));
 }
 
-void Normalgroesse_setzen(QWidget* fenster, const QSize& groesse, const Bildschirmmasse& bildschirm)
+Fensterskalierung Zeilenfenster_skalieren(Umgebung& umgebung, const QWidget* fenster, int menueleiste)
 {
-    fenster->resize(
-        Groesse_im_Bereich(groesse, Logischer_Arbeitsbereich(bildschirm), Rahmen_geschaetzt(fenster, false)));
+    return Zeilenfenster_einpassen(umgebung.Bildschirm(),
+                                   Rahmen_fuer(umgebung, fenster, true) + QMargins(0, menueleiste, 0, 0));
+}
+
+int Menuehoehe(QMenuBar* leiste, const QFont& schrift)
+{
+    Menueschrift_setzen(leiste, schrift);
+    return leiste->sizeHint().height();
+}
+
+void Normalgroesse_setzen(QWidget* fenster, const QSize& groesse, Umgebung& umgebung)
+{
+    fenster->resize(Groesse_im_Bereich(groesse, Logischer_Arbeitsbereich(umgebung.Bildschirm()),
+                                       Rahmen_fuer(umgebung, fenster, false)));
 }
 
 namespace {

@@ -57,17 +57,31 @@ QLabel* Panel_anlegen(QWidget* eltern, const QString& name, QFrame::Shadow schat
 void Titel_setzen(QWidget* fenster, const QString& titel);
 
 // The frame a window manager draws around a window, estimated before the
-// window is shown: a title bar, and thin borders unless it is maximised.
+// window is shown: a title bar as high as the style draws one, and thin
+// borders unless it is maximised.
 QMargins Rahmen_geschaetzt(const QWidget* fenster, bool maximiert);
+// The frame a window is fitted with: the one the window manager really drew
+// around the program's windows so far, as the seam tells it, the estimate
+// before any window was shown.
+QMargins Rahmen_fuer(Umgebung& umgebung, const QWidget* fenster, bool maximiert);
 
 // How a window of the designed size (menu bar included, frame not) is scaled
 // for the screen the seam reports, so that it fits that screen's work area.
 Fensterskalierung Skalierung_waehlen(Umgebung& umgebung, const QWidget* fenster, const QSize& entwurf,
                                      bool maximiert);
 
+// The factor of a window that spreads its rows over its height or scrolls
+// them (see Zeilenfenster_einpassen), maximised, under a menu bar of the
+// given height.
+Fensterskalierung Zeilenfenster_skalieren(Umgebung& umgebung, const QWidget* fenster, int menueleiste);
+
+// The height of a menu bar in the given font: in the largest font a window
+// may take, it is as high as the bar can become.
+int Menuehoehe(QMenuBar* leiste, const QFont& schrift);
+
 // The size a window takes when it is restored from maximised: the designed
 // size, but never larger than the screen's work area can hold with the frame.
-void Normalgroesse_setzen(QWidget* fenster, const QSize& groesse, const Bildschirmmasse& bildschirm);
+void Normalgroesse_setzen(QWidget* fenster, const QSize& groesse, Umgebung& umgebung);
 
 // Menus are windows of their own and do not take their window's font: the
 // bar and every menu in it are given the font here.

@@ -120,6 +120,11 @@ Bildschirmmasse Qt_Umgebung::Bildschirm()
     return Bildschirm_messen(*QGuiApplication::primaryScreen());
 }
 
+std::optional<QMargins> Qt_Umgebung::Rahmen(bool maximiert)
+{
+    return m_rahmen.Rahmen(maximiert);
+}
+
 Bildschirmmasse Bildschirm_messen(const QScreen& bildschirm)
 {
     const double d = bildschirm.devicePixelRatio();

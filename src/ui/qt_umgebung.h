@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/rahmenmessung.h"
 #include "ui/umgebung.h"
 
 // The seam as the running program has it: Qt's message boxes and dialogs,
@@ -16,6 +17,10 @@ public:
     QDateTime Jetzt() override;
     quint64 Zufallssaat() override;
     Bildschirmmasse Bildschirm() override;
+    std::optional<QMargins> Rahmen(bool maximiert) override;
+
+private:
+    Rahmenmessung m_rahmen;
 };
 
 class QScreen;

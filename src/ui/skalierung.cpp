@@ -51,6 +51,15 @@ Fensterskalierung Fenster_einpassen(const Bildschirmmasse& bildschirm, const QSi
     return eingezogen({s, std::min(nach_breite.Schriftbreite, 8 * s)});
 }
 
+Fensterskalierung Zeilenfenster_einpassen(const Bildschirmmasse& bildschirm, const QMargins& rahmen)
+{
+    const Fensterskalierung nach_breite = Nach_Bildschirmbreite(bildschirm);
+    const Fensterskalierung eingepasst = Fenster_einpassen(bildschirm, Zeilen_mindestens, rahmen);
+    // The bars span the whole width; only a layout narrower than the window
+    // is moved to its middle.
+    return eingepasst.s < nach_breite.s ? eingepasst : nach_breite;
+}
+
 namespace {
 
 int Nach_Breite(int w, int klein, int mittel, double je_tausend)

@@ -43,6 +43,22 @@ Fensterskalierung Nach_Bildschirmbreite(const Bildschirmmasse& bildschirm);
 // proportion to the controls.
 Fensterskalierung Fenster_einpassen(const Bildschirmmasse& bildschirm, const QSize& entwurf, const QMargins& rahmen);
 
+// The least client size of the main window below its menu bar, in designed
+// pixels: the top and bottom bars, the five rows of 24 and six gaps between
+// them, each a pixel higher than the score bar that runs below the top bar,
+// so that the bar never reaches the question.
+inline constexpr QSize Zeilen_mindestens{790, 41 + 54 + 5 * 24 + 6 * 14};
+
+// The factor for the windows that spread their rows over their height or
+// scroll them: the main window and the results windows. They keep the
+// width's factor, with the designed places of their controls, wherever the
+// main window's rows still stand apart at it (on every screen up to 21:9).
+// On a screen too wide for that (32:9), the width's factor would make the
+// rows taller than the screen: they take the largest factor at which the rows
+// stand apart, the fonts of a screen that narrow, and keep the controls of
+// their bars in the middle.
+Fensterskalierung Zeilenfenster_einpassen(const Bildschirmmasse& bildschirm, const QMargins& rahmen);
+
 // The point size of a window's own font.
 int Schriftgroesse(int w);
 // The same for the two results windows, which run a little smaller.

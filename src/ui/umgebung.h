@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QMargins>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -63,4 +64,8 @@ public:
     // The screen the windows are scaled for: the main window's, once it is
     // shown, otherwise the primary one.
     virtual Bildschirmmasse Bildschirm() = 0;
+    // The frame the window manager really draws around a window of the
+    // program, maximised or not, in logical pixels, as the windows shown so
+    // far have told it; nothing while no such window has been shown.
+    virtual std::optional<QMargins> Rahmen(bool maximiert) = 0;
 };

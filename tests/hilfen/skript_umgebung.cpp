@@ -102,6 +102,15 @@ void Skript_Umgebung::Seitenansicht(QWidget*, Druckdialog& dialog, const Ausdruc
         Drucke << Aufzeichnen(ausdruck);
 }
 
+std::optional<QMargins> Skript_Umgebung::Rahmen(bool maximiert)
+{
+    if (const std::optional<QMargins>& gegeben = maximiert ? Rahmen_maximiert : Rahmen_normal)
+        return gegeben;
+    if (Rahmen_messen)
+        return m_rahmenmessung.Rahmen(maximiert);
+    return std::nullopt;
+}
+
 int Skript_Umgebung::Modal_zeigen(QDialog& fenster)
 {
     Modale_Fenster << fenster.objectName();
@@ -111,6 +120,9 @@ int Skript_Umgebung::Modal_zeigen(QDialog& fenster)
     // active window, as the window system makes a modal one; the offscreen
     // screen would leave a window that belongs to another inactive.
     fenster.show();
+    // The user acts on a window that is on the screen, framed.
+    if (!QTest::qWaitForWindowExposed(&fenster))
+        Unerwartet << QStringLiteral("Fenster wurde nicht gezeigt: ") + fenster.objectName();
     QApplication::setActiveWindow(&fenster);
     if (Fensterschritte.isEmpty())
         Unerwartet << QStringLiteral("Fenster ohne Schritt: ") + fenster.objectName();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aufzeichnende_flaeche.h"
+#include "ui/rahmenmessung.h"
 #include "ui/umgebung.h"
 
 #include <QDialog>
@@ -40,6 +41,12 @@ public:
     // The screen the program is told of; tests that lay windows out on a
     // configured screen take that screen's real measures.
     Bildschirmmasse Masse;
+    // The frames the program is told of: unless the test gives them, none is
+    // known and the windows take their estimate; with `Rahmen_messen` they are
+    // those the offscreen screen really drew around the windows shown.
+    std::optional<QMargins> Rahmen_maximiert;
+    std::optional<QMargins> Rahmen_normal;
+    bool Rahmen_messen = false;
 
     // What was shown.
     QList<Meldung_gezeigt> Meldungen;
@@ -72,10 +79,13 @@ public:
     QDateTime Jetzt() override { return Zeit; }
     quint64 Zufallssaat() override { return Saat++; }
     Bildschirmmasse Bildschirm() override { return Masse; }
+    std::optional<QMargins> Rahmen(bool maximiert) override;
 
 private:
     // The name the user picks in the next file dialog shown.
     QString Naechster_Dateiname();
     // The printout drawn on a recording surface.
     std::shared_ptr<Druckprotokoll> Aufzeichnen(const Ausdruck& ausdruck) const;
+
+    Rahmenmessung m_rahmenmessung;
 };

@@ -185,11 +185,12 @@ void Test_Ergebnisfenster::Einzelfenster_vor_dem_ersten_Spiel()
     QCOMPARE(spiel.programm.Einzelergebnisse().Anzahl_angezeigt(), 0);
     QCOMPARE(schrift.pointSize(), 8);
 
-    // Maximised on the test screen, 800 pixels wide: 796 with the frame of 2
-    // on each side, 792 inside it. 796 / 1.4 gives 569, where 792 would give 566.
-    QCOMPARE(W, 796);
-    QCOMPARE(C, 792);
-    QCOMPARE(breiten, (QList<int>{53, 36, 569, 53, 56}));
+    // Maximised on the test screen, 800 pixels wide with its frame of 2 on
+    // each side, 796 inside it. 800 / 1.4 gives 571, where 796 would give 569;
+    // the last column takes 796 - (53 + 36 + 571 + 53) - 25 = 58.
+    QCOMPARE(W, 800);
+    QCOMPARE(C, 796);
+    QCOMPARE(breiten, (QList<int>{53, 36, 571, 53, 58}));
 
     // Column 0 and rows 0 to 3 are fixed: green; the rest navy; all text white.
     const QTableWidget* grid = spiel.Raster(Einzel);
@@ -541,9 +542,9 @@ void Test_Ergebnisfenster::Gesamtfenster_zeigt_fremdes_Protokoll()
     QCOMPARE(a.zellen[2], (QStringList{"", ""}));
     QCOMPARE(a.zellen[27], (QStringList{"   10", "  Spieler 10       erreichte am   17.12.26--09:30:05  Uhr      -5  von  40  Punkten"}));
     QCOMPARE(a.Belegte_Zellen(), 30);
-    QCOMPARE(W, 796);
-    QCOMPARE(C, 792);
-    QCOMPARE(breiten, (QList<int>{53, 714}));
+    QCOMPARE(W, 800);
+    QCOMPARE(C, 796);
+    QCOMPARE(breiten, (QList<int>{53, 718}));
     const QTableWidget* grid = spiel.Raster(Gesamt);
     QCOMPARE(grid->item(0, 0)->background().color(), Gruen);
     QCOMPARE(grid->item(0, 1)->background().color(), Marineblau);

@@ -62,11 +62,18 @@ bool Balken(const QWidget* element)
     return label && label->text().isEmpty() && label->autoFillBackground() && label->frameShape() == QFrame::NoFrame;
 }
 
-// Controls that must not lie over one another: panels are areas other
-// controls lie on, and a picture lies under them.
+// A panel: a framed area that holds its own controls.
+bool Panel(const QWidget* element)
+{
+    auto* label = qobject_cast<const QLabel*>(element);
+    return label && label->frameShape() != QFrame::NoFrame;
+}
+
+// Controls that must not lie over one another. A panel holds its controls as
+// its children, so nothing else lies on it; a picture lies under everything.
 bool Darf_nicht_ueberlappen(const QWidget* element)
 {
-    return Beschriftung(element) || Balken(element) || qobject_cast<const QAbstractButton*>(element)
+    return Panel(element) || Beschriftung(element) || Balken(element) || qobject_cast<const QAbstractButton*>(element)
            || qobject_cast<const QLineEdit*>(element) || qobject_cast<const QComboBox*>(element)
            || qobject_cast<const QGroupBox*>(element) || qobject_cast<const QAbstractScrollArea*>(element);
 }
@@ -110,8 +117,17 @@ QStringList Befunde(QWidget* fenster)
     QStringList befunde;
     if (!QTest::qWaitForWindowExposed(fenster))
         return {fenster->objectName() + QStringLiteral(" wurde nicht gezeigt")};
-    QTest::qWait(20); // a maximised window takes its size from the window system
     const QRect arbeitsbereich = fenster->screen()->availableGeometry();
+    // A maximised window takes its size from the window system, and its
+    // controls follow once that size has arrived; at a fractional scale
+    // factor the frame may come to a logical pixel less.
+    const auto fuellt = [&] {
+        const QSize rest = arbeitsbereich.size() - fenster->frameGeometry().size();
+        return std::abs(rest.width()) <= 1 && std::abs(rest.height()) <= 1;
+    };
+    if (fenster->isMaximized() && !QTest::qWaitFor(fuellt))
+        befunde << fenster->objectName() + QStringLiteral(" füllt den Arbeitsbereich nicht");
+    QCoreApplication::sendPostedEvents();
     // A frame of whole device pixels may come to a logical pixel more at a
     // fractional scale factor.
     if (!arbeitsbereich.adjusted(-1, -1, 1, 1).contains(fenster->frameGeometry()))
@@ -177,6 +193,9 @@ void Test_Fenster_ganz::Jedes_Fenster_ganz_auf_dem_Bildschirm()
     Laufendes_Programm p(Bildschirm_messen(*QGuiApplication::primaryScreen()));
     QStringList befunde;
     Skript_Umgebung& u = p.umgebung;
+    // Every window made from now on is fitted with the frame the screen
+    // really draws, as the program's are.
+    u.Rahmen_messen = true;
     TForm1& haupt = p.Hauptfenster();
     haupt.showMaximized();
     befunde << Befunde(&haupt);

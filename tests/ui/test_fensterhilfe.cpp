@@ -1,3 +1,4 @@
+#include "app/programm.h"
 #include "game/tform1.h"
 #include "laufendes_programm.h"
 #include "testlauf.h"
@@ -29,8 +30,11 @@ private slots:
     void Skalierung();
     void Einpassen_data();
     void Einpassen();
+    void Zeilenfenster_data();
+    void Zeilenfenster();
     void Hauptfenster_skaliert_data();
     void Hauptfenster_skaliert();
+    void Hauptfenster_nach_dem_wahren_Rahmen();
     void Hintergrundbild_nach_Breite_data();
     void Hintergrundbild_nach_Breite();
     void Transparente_Farbe();
@@ -146,6 +150,47 @@ void Test_Fensterhilfe::Einpassen()
     QCOMPARE(skalierung.Einzug, einzug);
 }
 
+void Test_Fensterhilfe::Zeilenfenster_data()
+{
+    QTest::addColumn<Bildschirmmasse>("bildschirm");
+    QTest::addColumn<int>("s");
+    QTest::addColumn<int>("schriftbreite");
+    QTest::addColumn<int>("einzug");
+
+    // Maximised under a title bar of 19 and a menu bar of 31: 50 pixels of
+    // the screen's height go to them. The rows need 299 designed pixels.
+    const auto ganz = [](int w, int h, double d = 1) { return Bildschirmmasse{w, QSize(w, h), 96 * d, d}; };
+    // Up to 21:9 the width's factor stands, the layout where it is designed:
+    // at 2560, 299 x 320 % = 957 of the 1030 left.
+    QTest::newRow("2560 x 1080") << ganz(2560, 1080) << 320 << 2560 << 0;
+    QTest::newRow("1920 x 1080") << ganz(1920, 1080) << 240 << 1920 << 0;
+    QTest::newRow("1080 x 1920") << ganz(1080, 1920) << 135 << 1080 << 0;
+    // At 3000 the rows take 299 x 375 % = 1121: a screen 1171 high holds
+    // them, one a pixel lower does not, and 299 x 374 % = 1118 fits its 1120.
+    // The fonts are those of a screen 8 x 374 = 2992 wide; the bars' controls,
+    // 790 x 374 % = 2955 wide, keep (3000 - 2955) / 2 = 22 from the left.
+    QTest::newRow("3000 x 1171") << ganz(3000, 1171) << 375 << 3000 << 0;
+    QTest::newRow("3000 x 1170") << ganz(3000, 1170) << 374 << 2992 << 22;
+    // 32:9: 1030 left, 299 x 344 % = 1029, 299 x 345 % = 1032; the fonts of a
+    // screen 2752 wide; (3840 - 2718) / 2 = 561.
+    QTest::newRow("3840 x 1080") << ganz(3840, 1080) << 344 << 2752 << 561;
+    // At a scale factor of 2 that screen is 1920 x 540 logical pixels, 490 of
+    // them left: 299 x 163 % = 487.
+    QTest::newRow("3840 x 1080 bei 2") << ganz(3840, 1080, 2) << 163 << 1304 << 316;
+}
+
+void Test_Fensterhilfe::Zeilenfenster()
+{
+    QFETCH(Bildschirmmasse, bildschirm);
+    QFETCH(int, s);
+    QFETCH(int, schriftbreite);
+    QFETCH(int, einzug);
+    const Fensterskalierung skalierung = Zeilenfenster_einpassen(bildschirm, QMargins(0, 50, 0, 0));
+    QCOMPARE(skalierung.s, s);
+    QCOMPARE(skalierung.Schriftbreite, schriftbreite);
+    QCOMPARE(skalierung.Einzug, einzug);
+}
+
 void Test_Fensterhilfe::Hauptfenster_skaliert_data()
 {
     QTest::addColumn<int>("breite");
@@ -176,6 +221,50 @@ void Test_Fensterhilfe::Hauptfenster_skaliert()
     QCOMPARE(p.Element("But_Stopp")->font().pointSize(), punkte);
     QCOMPARE(p.Element("Panel_Wertung")->font().pointSize(), punkte);
     QCOMPARE(p.Hauptfenster().font().pointSize(), punkte);
+}
+
+namespace {
+
+QString Masse(const TForm1& fenster)
+{
+    const auto* stopp = fenster.findChild<QWidget*>(QStringLiteral("But_Stopp"));
+    return QStringLiteral("Leiste %1, Zeile %2, Stopp %3 x %4, Schrift %5")
+        .arg(fenster.findChild<QWidget*>(QStringLiteral("Panel_oben"))->height())
+        .arg(fenster.findChild<QWidget*>(QStringLiteral("Panel_Frage"))->height())
+        .arg(stopp->width())
+        .arg(stopp->height())
+        .arg(fenster.font().pointSize());
+}
+
+} // namespace
+
+// The offscreen screen frames every window with 2 pixels on each side. A main
+// window made before any window was shown takes the style's title bar for
+// its frame; on a screen of 3840 x 1080 the frame decides its factor. Once
+// it is on the screen, maximised, it is fitted again with the frame it got,
+// and then looks as one that knew the frame from the start.
+void Test_Fensterhilfe::Hauptfenster_nach_dem_wahren_Rahmen()
+{
+    Testordner ordner;
+    Skript_Umgebung geschaetzt;
+    Skript_Umgebung gewusst;
+    geschaetzt.Masse = gewusst.Masse = Bildschirmmasse{3840, QSize(3840, 1080), 96, 1};
+    gewusst.Rahmen_maximiert = QMargins(2, 2, 2, 2);
+    Programm erst_geschaetzt(geschaetzt);
+    Programm gleich_gewusst(gewusst);
+    erst_geschaetzt.Fenster_erzeugen();
+    gleich_gewusst.Fenster_erzeugen();
+    TForm1& neu_eingepasst = erst_geschaetzt.Hauptfenster();
+    TForm1& eingepasst = gleich_gewusst.Hauptfenster();
+    const QString vorher = Masse(neu_eingepasst);
+    QVERIFY2(vorher != Masse(eingepasst), qPrintable(vorher));
+
+    for (TForm1* fenster : {&neu_eingepasst, &eingepasst}) {
+        fenster->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    }
+    QTRY_COMPARE(Masse(neu_eingepasst), Masse(eingepasst));
+    QVERIFY(geschaetzt.Unerwartet.isEmpty());
 }
 
 void Test_Fensterhilfe::Hintergrundbild_nach_Breite_data()
