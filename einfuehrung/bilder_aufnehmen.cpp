@@ -205,10 +205,10 @@ void Aufnehmen(Laufendes_Programm& p, Aufnahme& a)
         a.Fenster(QStringLiteral("passwort"), d);
         Druecken(d, QStringLiteral("OKBtn"));
     };
+    // Entered with the delivered password, the editor recommends changing it
+    // as soon as it shows; the advice is left for later.
+    u.Antworten << Umgebung::Antwort::Nein;
     u.Fensterschritte << [&](QDialog& editor) {
-        // Entered with the delivered password, the editor recommends changing it.
-        u.Antworten << Umgebung::Antwort::Nein;
-        QCoreApplication::processEvents();
         a.Meldung(QStringLiteral("passwort_empfehlung"), editor, u);
         a.Fenster(QStringLiteral("editor"), editor);
         a.Menue(QStringLiteral("editor_menue"), editor, QStringLiteral("Datei1"));

@@ -16,6 +16,10 @@ const QString Erst_aktualisieren = QStringLiteral("Aktualisiere zunächst die ne
 const QString Sichern_Frage =
     QStringLiteral("Willst Du die Änderungen des aktuellen\nDatensatzes zunächst in einer Datei \nspeichern ?");
 const QString Falsches_Passwort = QStringLiteral("Das war nicht das Passwort !");
+const QString Passwort_Rat = QStringLiteral(
+    "Die Aufgabenbearbeitung wurde mit dem mitgelieferten\nPaßwort geöffnet. Es steht in der Einführung, die auch\n"
+    "Schüler lesen können: Mit ihm kann jeder alle Aufgaben\nund ihre Lösungen sehen.\n\nÄndere das Paßwort am "
+    "besten gleich jetzt.");
 
 Aufgabentexte Erzeugte_Aufgabe(int t)
 {
@@ -104,6 +108,9 @@ void Aenderung_vormerken(Skript_Umgebung& umgebung, const QString& neu, const QS
 
 void Passwort_wechseln(Editorprogramm& p, const QString& passwort, const QString& neu, const QString& bestaetigt)
 {
+    // The delivered password brings the advice first, here left for later.
+    if (Wie_eingegeben(passwort) == Mitgeliefertes_Passwort)
+        p.umgebung.Antworten << Umgebung::Antwort::Nein;
     Passwort_vormerken(p.umgebung, passwort);
     p.umgebung.Fensterschritte << [&p, neu, bestaetigt](QDialog&) {
         Aenderung_vormerken(p.umgebung, neu, bestaetigt);

@@ -30,6 +30,8 @@ extern const QString Keine_Aufgaben;
 extern const QString Erst_aktualisieren;
 extern const QString Sichern_Frage;
 extern const QString Falsches_Passwort;
+// The advice when the editor is entered with the delivered password.
+extern const QString Passwort_Rat;
 
 // Scripts the password prompt: the text typed, then the named button.
 void Passwort_vormerken(Skript_Umgebung& umgebung, const QString& text, const QString& knopf = QStringLiteral("OKBtn"));
@@ -86,7 +88,8 @@ public:
     Editor_offen(int n, const Bildschirmmasse& bildschirm);
 };
 
-// One pass through the gate with the typed password, in the editor the
+// One pass through the gate with the typed password (the delivered one for
+// the first time in the run: its advice left for later), in the editor the
 // password changed as Aenderung_vormerken fills the dialog in, and the editor
 // left again.
 void Passwort_wechseln(Editorprogramm& p, const QString& passwort, const QString& neu, const QString& bestaetigt);

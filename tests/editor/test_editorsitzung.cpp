@@ -92,6 +92,7 @@ void Test_Editorsitzung::Neuer_Satz_wird_gespeichert_und_gespielt()
                     {false, true, true, false}),
     };
     const QString datei = p.ordner.Pfad("staedte.AUS");
+    p.umgebung.Antworten << Umgebung::Antwort::Nein; // the advice on the delivered password: later
     Passwort_vormerken(p.umgebung, QStringLiteral("TESSARO"));
     p.umgebung.Fensterschritte << [&](QDialog&) {
         Satz_schreiben(p, QStringLiteral("Hauptstädte"), aufgaben, datei);
@@ -100,7 +101,7 @@ void Test_Editorsitzung::Neuer_Satz_wird_gespeichert_und_gespielt()
     p.Klicken("But_Datenbearbeitung");
 
     QCOMPARE(p.umgebung.Modale_Fenster, (QStringList{"Form_Passwort", "Form_Speich", "Form_Thema"}));
-    QVERIFY(p.umgebung.Meldungen.isEmpty());
+    QCOMPARE(p.umgebung.Meldungstexte(), QStringList{Passwort_Rat});
     QCOMPARE(p.ordner.Lesen("staedte.AUS").size(), 22017);
     QCOMPARE(p.Hauptfenster().windowTitle(), QStringLiteral("  Thema: 'Hauptstädte' (2 Aufgaben)."));
     QVERIFY(p.Element("But_Aufgaben_stellen")->isEnabled());
@@ -109,7 +110,7 @@ void Test_Editorsitzung::Neuer_Satz_wird_gespeichert_und_gespielt()
     QCOMPARE(p.programm.spiel.Stand().Punkte, 8);
     QCOMPARE(p.programm.spiel.Stand().Punkte_moeglich, 8);
     QVERIFY(gezeigt.contains(aufgaben[0]) && gezeigt.contains(aufgaben[1]));
-    QCOMPARE(p.umgebung.Meldungstexte(), QStringList{Ende_Frage});
+    QCOMPARE(p.umgebung.Meldungstexte(), (QStringList{Passwort_Rat, Ende_Frage}));
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
@@ -131,10 +132,11 @@ void Test_Editorsitzung::Passwort_Umlaute_und_Euro_bis_zum_Spiel()
     };
     const QString datei = p.ordner.Pfad("preise.AUS");
     Aufgabentexte nach_dem_Oeffnen;
+    // She follows the advice the delivered password brings.
+    p.umgebung.Antworten << Umgebung::Antwort::Ja;
     Passwort_vormerken(p.umgebung, QStringLiteral("TESSARO"));
+    Aenderung_vormerken(p.umgebung, QStringLiteral("Lehrerin"), QStringLiteral("Lehrerin"));
     p.umgebung.Fensterschritte << [&](QDialog&) {
-        Aenderung_vormerken(p.umgebung, QStringLiteral("Lehrerin"), QStringLiteral("Lehrerin"));
-        p.Menue(QStringLiteral("Pawortndern1"));
         Satz_schreiben(p, QStringLiteral("Preise in €"), aufgaben, datei);
         p.Thema_vormerken(QStringLiteral("leer"));
         p.Menue(QStringLiteral("neueDatensatzDateianlegen1"));
@@ -147,7 +149,7 @@ void Test_Editorsitzung::Passwort_Umlaute_und_Euro_bis_zum_Spiel()
 
     QCOMPARE(p.umgebung.Modale_Fenster, (QStringList{"Form_Passwort", "Form_Speich", "Form_Passwort_aendern",
                                                      "Form_Thema", "Form_Thema"}));
-    QVERIFY(p.umgebung.Meldungen.isEmpty());
+    QCOMPARE(p.umgebung.Meldungstexte(), QStringList{Passwort_Rat});
     QCOMPARE(nach_dem_Oeffnen, aufgaben[0]);
     QCOMPARE(p.Hauptfenster().windowTitle(), QStringLiteral("  Thema: 'Preise in €' (3 Aufgaben)."));
 
@@ -168,6 +170,6 @@ void Test_Editorsitzung::Passwort_Umlaute_und_Euro_bis_zum_Spiel()
     QCOMPARE(p.programm.spiel.Stand().Punkte, 12);
     for (const Aufgabentexte& aufgabe : aufgaben)
         QVERIFY(gezeigt.contains(aufgabe));
-    QCOMPARE(p.umgebung.Meldungstexte(), (QStringList{Falsches_Passwort, Ende_Frage}));
+    QCOMPARE(p.umgebung.Meldungstexte(), (QStringList{Passwort_Rat, Falsches_Passwort, Ende_Frage}));
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }

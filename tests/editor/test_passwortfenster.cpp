@@ -4,7 +4,6 @@
 #include "game/tform1.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QDir>
@@ -43,8 +42,9 @@ void Test_Passwortfenster::Einlass_data()
     QTest::addColumn<bool>("editor");
     QTest::addColumn<QStringList>("meldungen");
 
-    QTest::newRow("richtig") << "TESSARO" << "OKBtn" << true << QStringList();
-    QTest::newRow("klein getippt") << "tessaro" << "OKBtn" << true << QStringList();
+    // The delivered password brings its advice, here left for later.
+    QTest::newRow("richtig") << "TESSARO" << "OKBtn" << true << QStringList{Passwort_Rat};
+    QTest::newRow("klein getippt") << "tessaro" << "OKBtn" << true << QStringList{Passwort_Rat};
     QTest::newRow("falsch") << "TESSAR" << "OKBtn" << false << QStringList{Falsches_Passwort};
     QTest::newRow("abgebrochen") << "TESSARO" << "CancelBtn" << false << QStringList();
 }
@@ -67,8 +67,10 @@ void Test_Passwortfenster::Einlass()
         Tippen(feld, getippt);
         QTest::mouseClick(dialog.findChild<QAbstractButton*>(knopf), Qt::LeftButton);
     };
-    if (editor)
+    if (editor) {
+        p.umgebung.Antworten << Antwort::Nein;
         Editor_verlassen(p.umgebung);
+    }
     p.Klicken("But_Datenbearbeitung");
 
     QCOMPARE(titel, QStringLiteral("Paßwort-Dialog"));
@@ -130,7 +132,7 @@ void Test_Passwortfenster::Passwortdatei_bleibt_im_Arbeitsordner()
     QCOMPARE(p.umgebung.Modale_Fenster, (QStringList{"Form_Passwort", "Form_Speich", "Form_Passwort_aendern"}));
     QVERIFY(p.ordner.Lesen(Passwortdatei) != vorher);
     QVERIFY(QDir(anderswo.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-    QVERIFY(p.umgebung.Meldungen.isEmpty());
+    QCOMPARE(p.umgebung.Meldungstexte(), QStringList{Passwort_Rat});
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
@@ -159,31 +161,29 @@ void Test_Passwortfenster::Rat_zum_mitgelieferten_Passwort()
     const QByteArray vorher = p.ordner.Lesen(Passwortdatei);
     if (antwort != Antwort::Ok)
         p.umgebung.Antworten << antwort;
+    // The advice comes as soon as the editor is on the screen, before the
+    // teacher does anything there, and its button opens the change dialog.
     Passwort_vormerken(p.umgebung, passwort);
-    p.umgebung.Fensterschritte << [&](QDialog& editor) {
-        // The recommendation comes once the editor is on the screen.
-        QCoreApplication::processEvents();
-        QTest::mouseClick(editor.findChild<QAbstractButton*>(QStringLiteral("BitBtn_zurueck")), Qt::LeftButton);
-    };
     if (antwort == Antwort::Ja)
         Aenderung_vormerken(p.umgebung, QStringLiteral("Lehrerin"), QStringLiteral("Lehrerin"));
+    bool editor_sichtbar_beim_Rat = false;
+    p.umgebung.Fensterschritte << [&](QDialog& editor) {
+        editor_sichtbar_beim_Rat = editor.isVisible();
+        QTest::mouseClick(editor.findChild<QAbstractButton*>(QStringLiteral("BitBtn_zurueck")), Qt::LeftButton);
+    };
     p.Klicken("But_Datenbearbeitung");
 
-    const QStringList rat{QStringLiteral(
-        "Die Aufgabenbearbeitung wurde mit dem mitgelieferten\nPaßwort geöffnet. Es steht in der Einführung, die "
-        "auch\nSchüler lesen können: Mit ihm kann jeder alle Aufgaben\nund ihre Lösungen sehen.\n\nÄndere das "
-        "Paßwort am besten gleich jetzt.")};
-    QCOMPARE(p.umgebung.Meldungstexte(), antwort == Antwort::Ok ? QStringList() : rat);
+    QCOMPARE(p.umgebung.Meldungstexte(), antwort == Antwort::Ok ? QStringList() : QStringList{Passwort_Rat});
     if (antwort != Antwort::Ok)
         QCOMPARE(p.umgebung.Meldungen[0].knoepfe, Umgebung::Knoepfe::Aendern_Spaeter);
     QCOMPARE(p.umgebung.Modale_Fenster, fenster);
     QCOMPARE(p.ordner.Lesen(Passwortdatei) != vorher, antwort == Antwort::Ja);
+    QVERIFY(editor_sichtbar_beim_Rat);
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 
     // Entering again in the same run recommends nothing more.
     Passwort_vormerken(p.umgebung, antwort == Antwort::Ja ? QStringLiteral("LEHRERIN") : passwort);
     p.umgebung.Fensterschritte << [](QDialog& editor) {
-        QCoreApplication::processEvents();
         QTest::mouseClick(editor.findChild<QAbstractButton*>(QStringLiteral("BitBtn_zurueck")), Qt::LeftButton);
     };
     p.Klicken("But_Datenbearbeitung");
@@ -223,7 +223,8 @@ void Test_Passwortfenster::Passwort_aendern()
     Passwort_wechseln(p, QStringLiteral("TESSARO"), neu, bestaetigt);
 
     QCOMPARE(p.umgebung.Modale_Fenster, (QStringList{"Form_Passwort", "Form_Speich", "Form_Passwort_aendern"}));
-    QCOMPARE(p.umgebung.Meldungstexte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+    const QStringList meldungen = meldung.isEmpty() ? QStringList{Passwort_Rat} : QStringList{Passwort_Rat, meldung};
+    QCOMPARE(p.umgebung.Meldungstexte(), meldungen);
     const QByteArray nachher = p.ordner.Lesen(Passwortdatei);
     QCOMPARE(nachher != vorher, gespeichert);
     QVERIFY(nachher.mid(1).startsWith("$argon2id$"));

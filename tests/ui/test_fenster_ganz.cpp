@@ -209,7 +209,6 @@ void Test_Fenster_ganz::Jedes_Fenster_ganz_auf_dem_Bildschirm()
     // shows, is left for later.
     u.Antworten << Umgebung::Antwort::Nein;
     u.Fensterschritte << Pruefen_und(befunde, [&](QDialog& editor) {
-        QCoreApplication::processEvents();
         Druecken(editor, QStringLiteral("Speed_neue_Aufgabe"));
         befunde << Befunde(&editor);
         Druecken(editor, QStringLiteral("Speed_Bearbeitung_abbrechen"));
