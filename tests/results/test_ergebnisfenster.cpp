@@ -125,10 +125,12 @@ public:
     }
 
     // The log as the games ended so far leave it, once their entries,
-    // written in the background, are in it.
+    // written in the background, are in it, and the errors of those that
+    // failed are told, as they are at the next turn of the event loop.
     QByteArray Protokoll_nach_den_Spielen()
     {
         programm.ergebnisse.Protokoll_abwarten();
+        QCoreApplication::processEvents();
         return ordner.Lesen(Gesamtprotokoll);
     }
 
