@@ -14,10 +14,10 @@ QStringList Skript_Umgebung::Meldungstexte() const
     return texte;
 }
 
-Umgebung::Antwort Skript_Umgebung::Meldung(QWidget*, Symbol symbol, const QString& text, Knoepfe knoepfe)
+Umgebung::Antwort Skript_Umgebung::Meldung(QWidget* eltern, Symbol symbol, const QString& text, Knoepfe knoepfe)
 {
     // Counted before it opens: what was open beneath it.
-    Meldungen.append({symbol, text, knoepfe, Modal_offen()});
+    Meldungen.append({symbol, text, knoepfe, Modal_offen(), eltern ? eltern->objectName() : QString()});
     const Offen offen(*this);
     if (Waehrend_Meldung)
         Waehrend_Meldung();

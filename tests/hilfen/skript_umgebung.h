@@ -21,6 +21,8 @@ public:
         Knoepfe knoepfe;
         // Shown while another message box, dialog or modal window was open.
         bool verschachtelt = false;
+        // The object name of the window it was shown over.
+        QString eltern;
     };
     // Acts on a modal window as a user would: fills in its controls, presses
     // its buttons. The window counts as closed when it is hidden afterwards.
