@@ -13,6 +13,8 @@
 #include "ui/benutzeraktion.h"
 #include "ui/tform_info.h"
 
+#include <QApplication>
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -29,14 +31,15 @@ Fenster& Bei_Bedarf(std::unique_ptr<Fenster>& fenster, Machen machen)
 
 } // namespace
 
-Programm::Programm(Umgebung& u) : umgebung(u), spiel(dokument, u.Zufallssaat())
+Programm::Programm(Umgebung& u)
+    : umgebung(u), spiel(dokument, u.Zufallssaat()), m_meldungen(u, [this] { return &Hauptfenster(); })
 {
     QObject::connect(&spiel, &Spiel::Beendet, &spiel, [this](bool abgebrochen) { Spiel_beendet(abgebrochen); });
-    // A log that cannot be written is reported whenever its writing fails;
+    // A log that cannot be written is reported for every entry that fails;
     // the games go on, or a write-protected log would keep every game from
     // ever ending.
-    QObject::connect(&ergebnisse, &Ergebnisse::Protokollfehler, &ergebnisse,
-                     [this](const Standardfehler& fehler) { Fehler_melden(umgebung, &Hauptfenster(), fehler); });
+    QObject::connect(&ergebnisse, &Ergebnisse::Protokollfehler, &m_meldungen,
+                     [this](const QString& meldung) { m_meldungen.Melden(meldung); });
 }
 
 Programm::~Programm() = default;
@@ -56,6 +59,7 @@ TForm1& Programm::Hauptfenster()
                                             [this] { umgebung.Modal_zeigen(Einzelergebnisse()); },
                                             [this] { Gesamtergebnisse_zeigen(); },
                                             [this] { umgebung.Modal_zeigen(Info()); },
+                                            [this] { Protokoll_abwarten(); },
                                         });
     });
 }
@@ -169,9 +173,26 @@ void Programm::Aufgaben_bearbeiten()
     umgebung.Modal_zeigen(Editor());
 }
 
+void Programm::Protokoll_abwarten()
+{
+    using namespace std::chrono_literals;
+    {
+        const Aufgeschobene_Meldungen::Halt halt(m_meldungen);
+        if (!ergebnisse.Protokoll_abwarten(0ms)) {
+            // Only the window is drawn meanwhile; the player's input waits.
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            while (!ergebnisse.Protokoll_abwarten(50ms))
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    m_meldungen.Zeigen();
+}
+
 // A log that cannot be read keeps the window closed.
 void Programm::Gesamtergebnisse_zeigen()
 {
+    Protokoll_abwarten();
     ergebnisse.Gesamtergebnisse_lesen();
     umgebung.Modal_zeigen(Gesamtergebnisse());
 }
@@ -191,6 +212,7 @@ TForm_Speich::Dialoge::Thema Programm::Thema_erfragen(const std::optional<QStrin
 
 void Programm::Spiel_beendet(bool abgebrochen)
 {
+    const Aufgeschobene_Meldungen::Halt halt(m_meldungen);
     TForm1& haupt = Hauptfenster();
     const Spielstand& stand = spiel.Stand();
     const Aufgabensatz& satz = dokument.Satz();

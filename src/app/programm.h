@@ -4,6 +4,7 @@
 #include "editor/tform_speich.h"
 #include "game/spiel.h"
 #include "results/ergebnisse.h"
+#include "ui/aufgeschobene_meldungen.h"
 #include "ui/umgebung.h"
 
 #include <QString>
@@ -68,8 +69,13 @@ public:
 private:
     // The end of a game, after its last task or a stop: the log entry, the
     // last-game record and the result table, the question whether to save
-    // the result, and the main window back to rest.
+    // the result, and the game back to rest. A log entry that fails meanwhile
+    // is told after that dialogue.
     void Spiel_beendet(bool abgebrochen);
+    // Reading the log and the program's end wait for the entries still being
+    // written, with the wait cursor over windows that stay drawn, and tell
+    // the errors of those entries before they go on.
+    void Protokoll_abwarten();
     void Aufgaben_bearbeiten();
     void Gesamtergebnisse_zeigen();
     TForm_Speich::Dialoge::Thema Thema_erfragen(const std::optional<QString>& vorschlag);
@@ -87,4 +93,6 @@ private:
     std::unique_ptr<TForm_Einzel_Ergebnis> m_einzel;
     std::unique_ptr<TForm_Ges_Ergebnis> m_gesamt;
     std::unique_ptr<TForm_Info> m_info;
+    // Where a log entry that could not be written is told, over the main window.
+    Aufgeschobene_Meldungen m_meldungen;
 };

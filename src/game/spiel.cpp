@@ -7,6 +7,8 @@ Spiel::Spiel(const Aufgabensatz_Dokument& dokument, quint64 saat, QObject* elter
 
 std::optional<int> Spiel::Aufgabe_ziehen()
 {
+    if (m_beendet)
+        return std::nullopt;
     m_stand.Anzahl_Spiel = Anzahl(m_dokument.Satz());
     if (m_stand.Anzahl_gestellt >= m_stand.Anzahl_Spiel)
         return std::nullopt;
@@ -25,6 +27,8 @@ std::optional<int> Spiel::Aufgabe_ziehen()
 
 void Spiel::Wahl_auswerten(const std::array<bool, 4>& angekreuzt)
 {
+    if (!Laeuft())
+        return; // an ended game is scored no more
     m_stand.Wahl_ausgewertet = true;
     const int t = m_stand.Aktuelle_Aufgabe;
     const Aufgabe& aufgabe = m_dokument.Satz().Nr(t);
@@ -35,17 +39,23 @@ void Spiel::Wahl_auswerten(const std::array<bool, 4>& angekreuzt)
     const Bewertung bewertung = Wahl_bewerten(aufgabe, angekreuzt);
     m_stand.Punkte += bewertung.punkte;
     emit Ausgewertet(bewertung);
-    if (m_stand.Anzahl_gestellt == m_stand.Anzahl_Spiel)
+    if (m_stand.Anzahl_gestellt == m_stand.Anzahl_Spiel) {
+        m_beendet = true;
         emit Beendet(false);
+    }
 }
 
 void Spiel::Abbrechen()
 {
+    if (!Laeuft())
+        return;
+    m_beendet = true;
     emit Beendet(true);
 }
 
 void Spiel::Zuruecksetzen()
 {
     m_stand.Anzahl_gestellt = 0;
+    m_beendet = false;
     emit Bereit();
 }

@@ -20,19 +20,28 @@ public:
     const Spielstand& Stand() const { return m_stand; }
     void Spielername_setzen(const QString& name) { m_stand.Spielername = name; }
 
-    // From the first draw until the game has ended.
-    bool Laeuft() const { return m_stand.Anzahl_gestellt != 0; }
+    // A game passes through three states: ready (no task asked yet), running
+    // from the first draw, and ended after its last task or a stop. It stays
+    // ended, its state still holding it, until `Zuruecksetzen`; what shows the
+    // game follows these states, not the order in which the signals below
+    // reach it.
+    bool Laeuft() const { return m_stand.Anzahl_gestellt != 0 && !m_beendet; }
+    bool Ist_beendet() const { return m_beendet; }
+    // The number of the task the start button asks next: 1 unless a game runs.
+    int Naechste_Aufgabe() const { return Laeuft() ? m_stand.Anzahl_gestellt + 1 : 1; }
 
     // Draws a task not yet asked in this game; its four endings add 4 to the
     // possible points, and a first draw begins the count anew. Returns its
-    // number, or nothing when every task of the game has been asked.
+    // number, or nothing when every task of the game has been asked or the
+    // game has ended and waits to be reset.
     std::optional<int> Aufgabe_ziehen();
 
     // Scores the player's ticks on the task drawn: +1 or -1 for each ending.
-    // The choice on the game's last task ends the game.
+    // The choice on the game's last task ends the game; an ended game takes
+    // no choice.
     void Wahl_auswerten(const std::array<bool, 4>& angekreuzt);
 
-    // The player stops the game with the tasks asked so far.
+    // The player stops the running game with the tasks asked so far.
     void Abbrechen();
 
     // After the end has been recorded: ready for the next game. Name and
@@ -42,8 +51,8 @@ public:
 signals:
     // A choice has been scored.
     void Ausgewertet(const Bewertung& bewertung);
-    // The game has ended, after its last task or stopped; the state still
-    // holds it until `Zuruecksetzen`.
+    // The game has ended, after its last task or stopped; it is `Ist_beendet`
+    // when this is sent.
     void Beendet(bool abgebrochen);
     // Ready for the next game.
     void Bereit();
@@ -52,4 +61,5 @@ private:
     const Aufgabensatz_Dokument& m_dokument;
     Zufallszahl m_zufall;
     Spielstand m_stand;
+    bool m_beendet = false;
 };

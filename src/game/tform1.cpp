@@ -13,6 +13,7 @@
 #include "ui/skalierung.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -76,6 +77,7 @@ TForm1::TForm1(Umgebung& umgebung, Aufgabensatz_Dokument& dokument, Spiel& spiel
         Aufgabenzahl_pruefen();
     });
     connect(&m_spiel, &Spiel::Ausgewertet, this, &TForm1::Bewertung_zeigen);
+    connect(&m_spiel, &Spiel::Beendet, this, &TForm1::Spiel_beendet);
     connect(&m_spiel, &Spiel::Bereit, this, &TForm1::Spiel_zuruecksetzen);
     m_dokument.Beispiel_laden();
 }
@@ -322,6 +324,21 @@ void TForm1::Hintergrundbild_laden()
     });
 }
 
+// Closing is always allowed, also while a game runs. A close that comes
+// while the program's end is being prepared is the same close.
+void TForm1::closeEvent(QCloseEvent* ereignis)
+{
+    if (m_schliesst) {
+        ereignis->ignore();
+        return;
+    }
+    m_schliesst = true;
+    if (m_aufrufe.Vor_dem_Ende)
+        m_aufrufe.Vor_dem_Ende();
+    m_schliesst = false;
+    QMainWindow::closeEvent(ereignis);
+}
+
 void TForm1::changeEvent(QEvent* ereignis)
 {
     QMainWindow::changeEvent(ereignis);
@@ -373,8 +390,8 @@ void TForm1::Erste_Aktivierung()
 // game cannot begin, and the menu stays open to load another set.
 void TForm1::Aufgabenzahl_pruefen()
 {
-    if (m_spiel.Laeuft())
-        return; // a game runs, and its set cannot change
+    if (m_spiel.Laeuft() || m_spiel.Ist_beendet())
+        return; // a game is on, and its set cannot change until it is reset
     const bool aufgaben = Anzahl(m_dokument.Satz()) > 0;
     But_Aufgaben_stellen->setEnabled(aufgaben);
     But_Aufgaben_stellen->setToolTip(aufgaben ? QString() : Hinweis_keine_Aufgaben);
@@ -444,6 +461,7 @@ void TForm1::Aufgabe_ziehen()
     const std::optional<int> gezogen = m_spiel.Aufgabe_ziehen();
     if (!gezogen)
         return;
+    m_loesung_gezeigt = false;
     Panel_Frage->setEnabled(true);
     for (QLabel* panel : Panel_Antwort)
         panel->setEnabled(true);
@@ -469,8 +487,8 @@ void TForm1::Aufgabe_ziehen()
     But_Datenbearbeitung->setEnabled(false);
 }
 
-// The choice on the game's last task ends the game, which the program then
-// records before this window shows the solution.
+// The choice on the game's last task ends the game; the program records it,
+// before or after this window shows the solution.
 void TForm1::Wahl_auswerten()
 {
     std::array<bool, 4> angekreuzt{};
@@ -496,8 +514,10 @@ void TForm1::Loesung_anzeigen()
         Check_Kontrolle[k]->show();
     }
     Label_Kontrolle->show();
-    But_Aufgaben_stellen->setText(Startknopf_Text(stand.Anzahl_gestellt + 1));
-    But_Aufgaben_stellen->setEnabled(true);
+    m_loesung_gezeigt = true;
+    // An ended game's next is the next game, once the end is recorded.
+    But_Aufgaben_stellen->setText(Startknopf_Text(m_spiel.Naechste_Aufgabe()));
+    But_Aufgaben_stellen->setEnabled(!m_spiel.Ist_beendet());
     But_Wahl_abgeschlossen->setEnabled(false);
     Balken_setzen(Balken_an ? Balkenbreite(Breite_zwischen_Spalten(), stand.Punkte, stand.Punkte_moeglich) : 0);
     Panel_Wertung->setText(Punktetext(stand.Punkte, stand.Punkte_moeglich));
@@ -509,13 +529,28 @@ void TForm1::Spiel_abbrechen()
                            Umgebung::Knoepfe::Ja_Nein)
         != Umgebung::Antwort::Ja)
         return;
+    // No solution display follows a stop.
+    m_loesung_gezeigt = false;
     if (!m_spiel.Stand().Wahl_ausgewertet) {
-        const bool letzte_Aufgabe = m_spiel.Stand().Anzahl_gestellt == m_spiel.Stand().Anzahl_Spiel;
         Wahl_auswerten();
-        if (letzte_Aufgabe)
-            return; // the evaluation has ended the game already
+        if (!m_spiel.Laeuft())
+            return; // the evaluation of the last task has ended the game
     }
     m_spiel.Abbrechen();
+}
+
+// The program may record the end before this or after: once it has reset
+// the game, this has nothing left to do.
+void TForm1::Spiel_beendet()
+{
+    if (!m_spiel.Ist_beendet())
+        return;
+    But_Aufgaben_stellen->setText(Startknopf_Text(m_spiel.Naechste_Aufgabe()));
+    But_Aufgaben_stellen->setEnabled(false);
+    But_Wahl_abgeschlossen->setEnabled(false);
+    But_Stopp->setEnabled(false);
+    for (QCheckBox* box : Check_Wahl)
+        box->setEnabled(false);
 }
 
 void TForm1::Spiel_zuruecksetzen()
@@ -529,11 +564,14 @@ void TForm1::Spiel_zuruecksetzen()
     But_Stopp->setEnabled(false);
     But_Wahl_abgeschlossen->setEnabled(false);
     But_Datenbearbeitung->setEnabled(true);
-    Panel_Wertung->clear();
-    Balken_setzen(0);
     // No choice can be closed now; the ticks stay as they were.
     for (QCheckBox* box : Check_Wahl)
         box->setEnabled(false);
+    // The last task's solution and the final score stay on screen.
+    if (m_loesung_gezeigt)
+        return;
+    Panel_Wertung->clear();
+    Balken_setzen(0);
     for (int k = 0; k < 4; ++k) {
         Check_Kontrolle[k]->setChecked(false);
         Check_Kontrolle[k]->hide();

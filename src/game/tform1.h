@@ -32,6 +32,9 @@ public:
         std::function<void()> Einzelergebnis_zeigen;
         std::function<void()> Gesamtergebnisse_zeigen;
         std::function<void()> Info_zeigen;
+        // When the window is closed, before the program ends: what must be
+        // done while the windows still stand.
+        std::function<void()> Vor_dem_Ende;
     };
 
     // The open dialog for task sets is the editor's too.
@@ -40,6 +43,7 @@ public:
 
 protected:
     void changeEvent(QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -70,6 +74,8 @@ private:
     void Bewertung_zeigen(const Bewertung& bewertung);
     void Loesung_anzeigen();
     void Spiel_abbrechen();
+    // When the game has ended: nothing more acts on it until it is reset.
+    void Spiel_beendet();
     // When a game has ended and is recorded: ready for the next one.
     void Spiel_zuruecksetzen();
 
@@ -95,6 +101,10 @@ private:
     QList<std::pair<QWidget*, QRect>> m_entwurf;
     QList<QWidget*> m_mit_Knopfschrift;
     bool m_aktiviert = false;
+    // The solution of the task evaluated last is on screen; after a game's
+    // last task it stays there, after a stop it does not.
+    bool m_loesung_gezeigt = false;
+    bool m_schliesst = false;
     bool Balken_an = true;
     QColor m_letzte_Farbwahl = Qt::black;
 

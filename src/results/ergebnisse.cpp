@@ -2,12 +2,23 @@
 
 #include <QCoreApplication>
 
-Ergebnisse::Ergebnisse(QObject* eltern) : QObject(eltern), m_tabelle(std::make_unique<Ergebnistabelle>())
+#include <exception>
+
+namespace {
+
+// For what the program does not expect to go wrong: it still says which
+// entry is missing.
+const QString Eintrag_fehlt = QStringLiteral("Das Gesamt-Ergebnis dieses Durchgangs konnte nicht gespeichert werden.");
+
+} // namespace
+
+Ergebnisse::Ergebnisse(QObject* eltern, Protokollschreiber schreiber)
+    : QObject(eltern), m_tabelle(std::make_unique<Ergebnistabelle>()),
+      m_schreiber(schreiber ? std::move(schreiber) : [](const Gesamtergebnis& eintrag) { ::Gesamtergebnis_anhaengen(eintrag); })
 {
     m_protokollschreiber.setMaxThreadCount(1);
 }
 
-// A game that ended just before the program does still reaches the log.
 Ergebnisse::~Ergebnisse()
 {
     m_protokollschreiber.waitForDone();
@@ -16,18 +27,28 @@ Ergebnisse::~Ergebnisse()
 void Ergebnisse::Gesamtergebnis_anhaengen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt)
 {
     m_protokollschreiber.start([this, eintrag = Neuer_Eintrag(stand, satz, jetzt)] {
+        QString meldung;
         try {
-            ::Gesamtergebnis_anhaengen(eintrag);
+            m_schreiber(eintrag);
+            return;
         } catch (const Standardfehler& fehler) {
-            QMetaObject::invokeMethod(this, [this, fehler] { emit Protokollfehler(fehler); }, Qt::QueuedConnection);
+            meldung = fehler.Meldungstext();
+        } catch (const std::exception& fehler) {
+            meldung = Eintrag_fehlt + QStringLiteral("\n(") + QString::fromUtf8(fehler.what()) + u')';
+        } catch (...) {
+            meldung = Eintrag_fehlt;
         }
+        QMetaObject::invokeMethod(this, [this, meldung] { emit Protokollfehler(meldung); }, Qt::QueuedConnection);
     });
 }
 
-void Ergebnisse::Protokoll_abwarten()
+bool Ergebnisse::Protokoll_abwarten(std::chrono::milliseconds hoechstens)
 {
-    m_protokollschreiber.waitForDone();
+    const int ms = hoechstens == std::chrono::milliseconds::max() ? -1 : int(hoechstens.count());
+    if (!m_protokollschreiber.waitForDone(ms))
+        return false;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return true;
 }
 
 void Ergebnisse::Spiel_erfassen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt)

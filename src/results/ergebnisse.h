@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QObject>
 #include <QThreadPool>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 // What the games leave behind: the last game, its result table, and the log
@@ -16,7 +18,12 @@
 class Ergebnisse : public QObject {
     Q_OBJECT
 public:
-    explicit Ergebnisse(QObject* eltern = nullptr);
+    // What writes an entry into the log; the program's appends it to the log
+    // of the working folder.
+    using Protokollschreiber = std::function<void(const Gesamtergebnis&)>;
+
+    explicit Ergebnisse(QObject* eltern = nullptr, Protokollschreiber schreiber = {});
+    // A game that ended just before the program does still reaches the log.
     ~Ergebnisse() override;
 
     const Aufgezeichnetes_Spiel& Letztes_Spiel() const { return m_letztes; }
@@ -26,7 +33,8 @@ public:
     // A game that has just ended: its entry is written into the log in the
     // background, so that neither the disk's syncs nor another program that
     // holds the log keep the player waiting. An entry that cannot be written
-    // leaves the log as it was and is told by Protokollfehler.
+    // leaves the log as it was and is told by Protokollfehler, whatever the
+    // writer threw.
     void Gesamtergebnis_anhaengen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt);
     // Then the game into the last-game record and the result table.
     void Spiel_erfassen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt);
@@ -43,16 +51,19 @@ public:
     // The log as it is now, the entries handed over included; an error
     // throws and leaves the list as it was.
     void Gesamtergebnisse_lesen();
-    // Returns once every entry handed over is in the log, its errors told.
-    void Protokoll_abwarten();
+    // Waits at most `hoechstens` until every entry handed over is in the log
+    // or refused; true when so, and then its errors have been told.
+    bool Protokoll_abwarten(std::chrono::milliseconds hoechstens = std::chrono::milliseconds::max());
 
 signals:
-    void Protokollfehler(const Standardfehler& fehler);
+    // The message for the player, in the thread the results live in.
+    void Protokollfehler(const QString& meldung);
 
 private:
     Aufgezeichnetes_Spiel m_letztes;
     std::unique_ptr<Ergebnistabelle> m_tabelle;
     Gesamtergebnisliste m_gesamtliste;
+    Protokollschreiber m_schreiber;
     // One thread, so that the entries reach the log in the order of the games.
     QThreadPool m_protokollschreiber;
 };

@@ -5,8 +5,6 @@
 #include "data/standardfehler.h"
 #include "results/zeitpunkt.h"
 
-#include <QLockFile>
-
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -15,11 +13,6 @@ namespace {
 
 constexpr qsizetype Laenge = sizeof(Gesamtergebnis);
 constexpr qsizetype Hoechstens = Max_Gesamtergebnisse * Laenge;
-
-// The critical section takes milliseconds; a lock older than this was left by
-// a program that ended without removing it, also one on another computer.
-constexpr int Sperre_veraltet_ms = 10'000;
-constexpr int Sperre_warten_ms = 15'000;
 
 // The newest whole records of the log, at most 20, or nothing for a missing
 // log. Only they are read, however large the file.
@@ -38,18 +31,6 @@ std::optional<QByteArray> Ganze_Eintraege(const QString& datei)
     }
 }
 
-Standardfehler Sperrfehler(QLockFile::LockError fehler)
-{
-    switch (fehler) {
-    case QLockFile::PermissionError:
-        return Standardfehler::Aus_Fehlernummer(EACCES);
-    case QLockFile::LockFailedError:
-        return Standardfehler::Aus_Fehlernummer(EAGAIN);
-    default:
-        return Standardfehler::Aus_Fehlernummer(EIO);
-    }
-}
-
 } // namespace
 
 Gesamtergebnis Neuer_Eintrag(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt)
@@ -63,14 +44,11 @@ Gesamtergebnis Neuer_Eintrag(const Spielstand& stand, const Aufgabensatz& satz, 
     return eintrag;
 }
 
-void Gesamtergebnis_anhaengen(const Gesamtergebnis& neu, const QString& name)
+void Gesamtergebnis_anhaengen(const Gesamtergebnis& neu, const QString& name, const Sperrfristen& fristen)
 {
     // The lock lies beside the log, in the working folder as the log itself.
     const QString datei = Im_Arbeitsordner(name);
-    QLockFile sperre(datei + QStringLiteral(".lock"));
-    sperre.setStaleLockTime(Sperre_veraltet_ms);
-    if (!sperre.tryLock(Sperre_warten_ms))
-        throw Sperrfehler(sperre.error());
+    const Protokollsperre sperre(datei + QStringLiteral(".lock"), fristen);
 
     QByteArray inhalt = Ganze_Eintraege(datei).value_or(QByteArray());
     if (inhalt.size() == Hoechstens)

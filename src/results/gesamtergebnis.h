@@ -3,6 +3,7 @@
 #include "data/aufgabensatz.h"
 #include "data/str.h"
 #include "game/spielstand.h"
+#include "results/protokollsperre.h"
 
 #include <QDateTime>
 #include <QtEndian>
@@ -44,10 +45,11 @@ Gesamtergebnis Neuer_Eintrag(const Spielstand& stand, const Aufgabensatz& satz, 
 
 // Adds the entry behind the newest 19 of the log, which thus keeps at most 20.
 // Several programs may share the working folder: the whole read and rewrite
-// holds a lock beside the log, and the log is replaced as a whole, so an
-// interrupted append leaves the old log. Errors throw Standardfehler and
-// leave the log unchanged.
-void Gesamtergebnis_anhaengen(const Gesamtergebnis& neu, const QString& datei = Gesamtprotokoll);
+// holds a lock beside the log (Protokollsperre, which waits for the other
+// copies), and the log is replaced as a whole, so an interrupted append
+// leaves the old log. Errors throw Standardfehler and leave the log unchanged.
+void Gesamtergebnis_anhaengen(const Gesamtergebnis& neu, const QString& datei = Gesamtprotokoll,
+                              const Sperrfristen& fristen = {});
 
 // Reads the whole entries of the log, the newest 20 at most, into the list.
 // A missing log leaves the list as it was, and so does an error, which throws

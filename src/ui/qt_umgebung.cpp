@@ -48,6 +48,7 @@ QString Zeigen(QFileDialog& fd, const QString& anfang)
 
 Umgebung::Antwort Qt_Umgebung::Meldung(QWidget* eltern, Symbol symbol, const QString& text, Knoepfe knoepfe)
 {
+    const Offen offen(*this);
     Meldungsfenster box(eltern, symbol, text, knoepfe);
     box.exec();
     return box.Antwort();
@@ -55,6 +56,7 @@ Umgebung::Antwort Qt_Umgebung::Meldung(QWidget* eltern, Symbol symbol, const QSt
 
 QString Qt_Umgebung::Datei_oeffnen(QWidget* eltern, Dateidialog& dialog)
 {
+    const Offen offen(*this);
     QFileDialog fd(eltern);
     Einrichten(fd, dialog, QFileDialog::AcceptOpen);
     const QString datei = Zeigen(fd, dialog.Dateiname);
@@ -65,6 +67,7 @@ QString Qt_Umgebung::Datei_oeffnen(QWidget* eltern, Dateidialog& dialog)
 
 QString Qt_Umgebung::Datei_speichern(QWidget* eltern, Dateidialog& dialog)
 {
+    const Offen offen(*this);
     QFileDialog fd(eltern);
     Einrichten(fd, dialog, QFileDialog::AcceptSave);
     return Speicherziel_waehlen(
@@ -77,6 +80,7 @@ QString Qt_Umgebung::Datei_speichern(QWidget* eltern, Dateidialog& dialog)
 
 std::optional<QColor> Qt_Umgebung::Farbe_waehlen(QWidget* eltern, const QColor& anfang)
 {
+    const Offen offen(*this);
     const QColor farbe = QColorDialog::getColor(anfang, eltern);
     if (!farbe.isValid())
         return std::nullopt;
@@ -85,6 +89,7 @@ std::optional<QColor> Qt_Umgebung::Farbe_waehlen(QWidget* eltern, const QColor& 
 
 void Qt_Umgebung::Drucken(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck)
 {
+    const Offen offen(*this);
     if (!dialog.Drucker)
         dialog.Drucker = Neuer_Drucker();
     QPrintDialog druckdialog(dialog.Drucker.get(), eltern);
@@ -94,11 +99,13 @@ void Qt_Umgebung::Drucken(QWidget* eltern, Druckdialog& dialog, const Ausdruck& 
 
 void Qt_Umgebung::Seitenansicht(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck)
 {
+    const Offen offen(*this);
     Seitenansicht_zeigen(eltern, dialog, ausdruck);
 }
 
 int Qt_Umgebung::Modal_zeigen(QDialog& fenster)
 {
+    const Offen offen(*this);
     return fenster.exec();
 }
 

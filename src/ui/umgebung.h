@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QMargins>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,4 +69,31 @@ public:
     // program, maximised or not, in logical pixels, as the windows shown so
     // far have told it; nothing while no such window has been shown.
     virtual std::optional<QMargins> Rahmen(bool maximiert) = 0;
+
+    // Whether a message box, a system dialog or a modal window shown through
+    // here is open now. A message that comes from the background must not
+    // appear inside one or behind it: it waits for `Alle_geschlossen`.
+    bool Modal_offen() const { return m_offen > 0; }
+    // Called each time the last of them has closed.
+    std::function<void()> Alle_geschlossen;
+
+protected:
+    // Held by an implementation while it shows something modal.
+    class Offen {
+    public:
+        explicit Offen(Umgebung& umgebung) : m_umgebung(umgebung) { ++m_umgebung.m_offen; }
+        ~Offen()
+        {
+            if (--m_umgebung.m_offen == 0 && m_umgebung.Alle_geschlossen)
+                m_umgebung.Alle_geschlossen();
+        }
+        Offen(const Offen&) = delete;
+        Offen& operator=(const Offen&) = delete;
+
+    private:
+        Umgebung& m_umgebung;
+    };
+
+private:
+    int m_offen = 0;
 };

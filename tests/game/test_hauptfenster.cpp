@@ -358,6 +358,96 @@ void Test_Hauptfenster::Stopp_bei_offener_letzter_Aufgabe_beendet_einmal()
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }
 
+void Test_Hauptfenster::Spielende_gleich_wann_zurueckgesetzt_wird_data()
+{
+    QTest::addColumn<QString>("ende");  // "letzte Aufgabe", "Stopp", "Stopp offen": stopped on the open last task
+    QTest::addColumn<QString>("reset"); // when the game is reset after its end
+
+    for (const char* ende : {"letzte Aufgabe", "Stopp", "Stopp offen"}) {
+        // As the program does it: the end is recorded inside the end signal,
+        // before the window hears of it.
+        QTest::addRow("%s, im Signal vor dem Fenster", ende) << ende << "vorher";
+        QTest::addRow("%s, im Signal nach dem Fenster", ende) << ende << "nachher";
+        // As an end-of-game dialogue that runs after the player's action would.
+        QTest::addRow("%s, nach der Aktion", ende) << ende << "spaeter";
+    }
+}
+
+// The window ends a game the same way whenever the game is reset: the last
+// task's solution and the final score stay after the last task, a stop
+// leaves the idle state, and the start button asks for task 1.
+void Test_Hauptfenster::Spielende_gleich_wann_zurueckgesetzt_wird()
+{
+    QFETCH(QString, ende);
+    QFETCH(QString, reset);
+
+    Spielprogramm spiel;
+    Spiel& s = spiel.programm.spiel;
+    if (reset != QStringLiteral("vorher")) {
+        // Without the program's recording: the window only sees the game.
+        QVERIFY(QObject::disconnect(&s, &Spiel::Beendet, &s, nullptr));
+        if (reset == QStringLiteral("nachher"))
+            QObject::connect(&s, &Spiel::Beendet, &s, [&s] { s.Zuruecksetzen(); });
+    }
+    // The stop's question, then the program's question whether to save.
+    const auto antworten = [&](bool gestoppt) {
+        if (gestoppt)
+            spiel.umgebung.Antworten << Umgebung::Antwort::Ja;
+        if (reset == QStringLiteral("vorher"))
+            spiel.umgebung.Antworten << Umgebung::Antwort::Nein;
+    };
+
+    // A round with every ending decided right.
+    const auto richtig = [&] {
+        spiel.Aufgabe_stellen();
+        const auto ticks = spiel.Richtige_Ticks();
+        for (int k = 1; k <= 4; ++k)
+            spiel.Wahl(k)->setChecked(ticks[k - 1]);
+        spiel.Klicken("But_Wahl_abgeschlossen");
+    };
+    const int runden = ende == QStringLiteral("Stopp") ? 2 : 3;
+    for (int r = 1; r <= runden; ++r)
+        richtig();
+    if (ende == QStringLiteral("letzte Aufgabe")) {
+        antworten(false);
+        richtig();
+    } else {
+        if (ende == QStringLiteral("Stopp offen"))
+            spiel.Aufgabe_stellen();
+        antworten(true);
+        spiel.Klicken("But_Stopp");
+    }
+    QVERIFY(s.Ist_beendet() == (reset == QStringLiteral("spaeter")));
+    if (s.Ist_beendet()) {
+        // While the end is being recorded nothing acts on the game.
+        const Zustand beendet = spiel.Jetzt();
+        QVERIFY(!beendet.start && !beendet.wahl && !beendet.stopp && !beendet.auswahl_frei);
+        QCOMPARE(beendet.start_text, QStringLiteral("&Aufgabe 1 stellen"));
+        s.Zuruecksetzen();
+    }
+
+    Zustand soll = Ruhe_mit_Taste;
+    if (ende == QStringLiteral("letzte Aufgabe")) {
+        soll.kontrollen_sichtbar = true;
+        QCOMPARE(spiel.Punkte_Text(), QStringLiteral("Bisher wurden   16   von   16  möglichen Punkten erreicht."));
+        QCOMPARE(spiel.Balken(), spiel.Breite_zwischen_Spalten());
+        QVERIFY(spiel.Element("Label_Kontrolle")->isVisible());
+    } else {
+        QCOMPARE(spiel.Punkte_Text(), QString());
+        QCOMPARE(spiel.Balken(), 0);
+        QVERIFY(!spiel.Element("Label_Kontrolle")->isVisible());
+    }
+    QCOMPARE(spiel.Jetzt(), soll);
+    QVERIFY(!s.Laeuft());
+    QVERIFY(!s.Ist_beendet());
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+
+    // The next game starts from there as the first one did.
+    spiel.Aufgabe_stellen();
+    QCOMPARE(s.Stand().Anzahl_gestellt, 1);
+    QCOMPARE(s.Stand().Punkte_moeglich, 4);
+}
+
 // A player without a mouse reaches every step of a game, Stop included, and
 // starts the next game after it.
 void Test_Hauptfenster::Ganzes_Spiel_nur_mit_der_Tastatur()

@@ -15,6 +15,8 @@ private slots:
     void Stopp_mit_Nein_aendert_nichts();
     void Stopp_zwischen_zwei_Aufgaben();
     void Stopp_bei_offener_letzter_Aufgabe_beendet_einmal();
+    void Spielende_gleich_wann_zurueckgesetzt_wird_data();
+    void Spielende_gleich_wann_zurueckgesetzt_wird();
     void Ganzes_Spiel_nur_mit_der_Tastatur();
     void Leerer_Aufgabensatz();
     void Aufgabensatz_oeffnen_data();

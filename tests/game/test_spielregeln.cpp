@@ -1,7 +1,10 @@
 #include "test_spielregeln.h"
 
+#include "data/aufgabensatz_dokument.h"
+#include "game/spiel.h"
 #include "game/spielregeln.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -256,4 +259,73 @@ void Test_Spielregeln::Wf_Texte()
 {
     QCOMPARE(Wf(true), QStringLiteral("w"));
     QCOMPARE(Wf(false), QStringLiteral(" f"));
+}
+
+void Test_Spielregeln::Spielzustaende_data()
+{
+    QTest::addColumn<int>("runden");      // tasks drawn and scored before the end
+    QTest::addColumn<bool>("stopp");      // ended by a stop, else by the last task
+    QTest::addColumn<int>("punkte_moeglich");
+
+    // The sample set has four tasks.
+    QTest::newRow("letzte Aufgabe") << 4 << false << 16;
+    QTest::newRow("Stopp nach zwei Aufgaben") << 2 << true << 8;
+    QTest::newRow("Stopp vor der ersten Wahl") << 0 << true << 4;
+}
+
+// Ready, running, ended until reset: an ended game takes no draw, no choice
+// and no second stop, whoever looks at it before it is reset.
+void Test_Spielregeln::Spielzustaende()
+{
+    QFETCH(int, runden);
+    QFETCH(bool, stopp);
+    QFETCH(int, punkte_moeglich);
+
+    Aufgabensatz_Dokument dokument;
+    dokument.Beispiel_laden();
+    Spiel spiel(dokument, 5);
+    QSignalSpy beendet(&spiel, &Spiel::Beendet);
+    QSignalSpy bereit(&spiel, &Spiel::Bereit);
+    QVERIFY(!spiel.Laeuft());
+    QVERIFY(!spiel.Ist_beendet());
+    QCOMPARE(spiel.Naechste_Aufgabe(), 1);
+
+    const std::array<bool, 4> nichts{};
+    for (int r = 1; r <= runden; ++r) {
+        QVERIFY(spiel.Aufgabe_ziehen().has_value());
+        QVERIFY(spiel.Laeuft());
+        spiel.Wahl_auswerten(nichts);
+        if (r < 4)
+            QCOMPARE(spiel.Naechste_Aufgabe(), r + 1);
+    }
+    if (stopp) {
+        if (runden == 0)
+            QVERIFY(spiel.Aufgabe_ziehen().has_value());
+        spiel.Abbrechen();
+    }
+    QCOMPARE(beendet.size(), 1);
+    QCOMPARE(beendet.first().first().toBool(), stopp);
+    QVERIFY(!spiel.Laeuft());
+    QVERIFY(spiel.Ist_beendet());
+    QCOMPARE(spiel.Naechste_Aufgabe(), 1);
+
+    // Until it is reset, nothing more happens to the ended game.
+    const Spielstand vorher = spiel.Stand();
+    QCOMPARE(spiel.Aufgabe_ziehen(), std::nullopt);
+    spiel.Wahl_auswerten({true, true, true, true});
+    spiel.Abbrechen();
+    QCOMPARE(beendet.size(), 1);
+    QCOMPARE(spiel.Stand().Punkte, vorher.Punkte);
+    QCOMPARE(spiel.Stand().Punkte_moeglich, punkte_moeglich);
+    QCOMPARE(spiel.Stand().Anzahl_gestellt, vorher.Anzahl_gestellt);
+    QVERIFY(bereit.isEmpty());
+
+    spiel.Zuruecksetzen();
+    QCOMPARE(bereit.size(), 1);
+    QVERIFY(!spiel.Ist_beendet());
+    QVERIFY(!spiel.Laeuft());
+    QCOMPARE(spiel.Stand().Punkte_moeglich, punkte_moeglich); // kept until the next game begins
+    QVERIFY(spiel.Aufgabe_ziehen().has_value());
+    QVERIFY(spiel.Laeuft());
+    QCOMPARE(spiel.Stand().Punkte_moeglich, 4);
 }

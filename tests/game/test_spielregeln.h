@@ -3,7 +3,8 @@
 #include <QObject>
 
 // The rules of a game that need no window: scoring a choice, drawing the next
-// task, the percentage bar and the texts of the score and the start button.
+// task, the percentage bar and the texts of the score and the start button,
+// and the game's own states from the first draw to its reset.
 class Test_Spielregeln : public QObject {
     Q_OBJECT
 
@@ -25,4 +26,7 @@ private slots:
     void Startknopf_Text_data();
     void Startknopf_Text();
     void Wf_Texte();
+
+    void Spielzustaende_data();
+    void Spielzustaende();
 };

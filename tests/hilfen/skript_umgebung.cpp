@@ -14,9 +14,13 @@ QStringList Skript_Umgebung::Meldungstexte() const
     return texte;
 }
 
-Umgebung::Antwort Skript_Umgebung::Meldung(QWidget*, Symbol symbol, const QString& text, Knoepfe knoepfe)
+Umgebung::Antwort Skript_Umgebung::Meldung(QWidget* eltern, Symbol symbol, const QString& text, Knoepfe knoepfe)
 {
-    Meldungen.append({symbol, text, knoepfe});
+    // Counted before it opens: what was open beneath it.
+    Meldungen.append({symbol, text, knoepfe, Modal_offen(), eltern ? eltern->objectName() : QString()});
+    const Offen offen(*this);
+    if (Waehrend_Meldung)
+        Waehrend_Meldung();
     if (knoepfe == Knoepfe::Ok)
         return Antwort::Ok;
     if (Antworten.isEmpty()) {
@@ -39,6 +43,7 @@ QString Skript_Umgebung::Naechster_Dateiname()
 
 QString Skript_Umgebung::Datei_oeffnen(QWidget*, Dateidialog& dialog)
 {
+    const Offen offen(*this);
     Oeffnen_Dialoge.append(dialog);
     const QString name = Naechster_Dateiname();
     if (!name.isEmpty())
@@ -49,6 +54,7 @@ QString Skript_Umgebung::Datei_oeffnen(QWidget*, Dateidialog& dialog)
 // The program's own rules after the dialog, as the real seam applies them.
 QString Skript_Umgebung::Datei_speichern(QWidget* eltern, Dateidialog& dialog)
 {
+    const Offen offen(*this);
     Speichern_Dialoge.append(dialog);
     return Speicherziel_waehlen(
         dialog, {[this](const QString&) { return Naechster_Dateiname(); },
@@ -67,6 +73,7 @@ QString Skript_Umgebung::Datei_speichern(QWidget* eltern, Dateidialog& dialog)
 
 std::optional<QColor> Skript_Umgebung::Farbe_waehlen(QWidget*, const QColor& anfang)
 {
+    const Offen offen(*this);
     Farbdialog_Anfang.append(anfang);
     if (Farben.isEmpty()) {
         Unerwartet << QStringLiteral("Farbdialog ohne Farbe");
@@ -85,6 +92,7 @@ std::shared_ptr<Druckprotokoll> Skript_Umgebung::Aufzeichnen(const Ausdruck& aus
 
 void Skript_Umgebung::Drucken(QWidget*, Druckdialog& dialog, const Ausdruck& ausdruck)
 {
+    const Offen offen(*this);
     Druckdialoge << &dialog;
     if (Druckerwahl.isEmpty())
         Unerwartet << QStringLiteral("Druckdialog ohne Antwort");
@@ -94,6 +102,7 @@ void Skript_Umgebung::Drucken(QWidget*, Druckdialog& dialog, const Ausdruck& aus
 
 void Skript_Umgebung::Seitenansicht(QWidget*, Druckdialog& dialog, const Ausdruck& ausdruck)
 {
+    const Offen offen(*this);
     Druckdialoge << &dialog;
     Seitenansichten << Aufzeichnen(ausdruck);
     if (Seitenansicht_Wahl.isEmpty())
@@ -113,6 +122,7 @@ std::optional<QMargins> Skript_Umgebung::Rahmen(bool maximiert)
 
 int Skript_Umgebung::Modal_zeigen(QDialog& fenster)
 {
+    const Offen offen(*this);
     Modale_Fenster << fenster.objectName();
     QPointer<QWidget> darunter = QApplication::activeWindow();
     fenster.setResult(QDialog::Rejected);

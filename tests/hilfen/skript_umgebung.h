@@ -20,6 +20,10 @@ public:
         Symbol symbol;
         QString text;
         Knoepfe knoepfe;
+        // Shown while another message box, dialog or modal window was open.
+        bool verschachtelt = false;
+        // The object name of the window it was shown over.
+        QString eltern;
     };
     // Acts on a modal window as a user would: fills in its controls, presses
     // its buttons. The window counts as closed when it is hidden afterwards.
@@ -30,6 +34,10 @@ public:
     QQueue<QString> Dateinamen; // an empty name cancels the dialog
     // Runs while a file dialog is open, as something the user does meanwhile.
     std::function<void()> Bei_Dateidialog;
+    // Runs while a message box is open. A real box runs the program's events
+    // in a loop of its own until it is answered; a test that puts that loop
+    // here sees whatever would appear inside the box.
+    std::function<void()> Waehrend_Meldung;
     QQueue<std::optional<QColor>> Farben;
     QQueue<bool> Druckerwahl; // true: printed, false: the print dialog cancelled
     // For each preview: true: printed from it, false: closed without printing.

@@ -1,5 +1,5 @@
 // Appends games to the total-results log of its working folder, as another
-// Tessaro sharing that folder would. The results tests start two at once.
+// Tessaro sharing that folder would. The results tests start several at once.
 //
 //   protokoll_schreiber NAME ANZAHL THEMA
 //       waits for a line on its input, appends games 1 to ANZAHL - 1 of NAME

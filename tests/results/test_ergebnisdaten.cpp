@@ -9,6 +9,7 @@
 #include "results/ergebnisse.h"
 #include "results/ergebniszellen.h"
 #include "results/gesamtergebnis.h"
+#include "results/protokollsperre.h"
 #include "results/spaltenbreiten.h"
 #include "results/zeitpunkt.h"
 
@@ -19,15 +20,21 @@
 #include <QMap>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <optional>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 
 using namespace formate;
 
@@ -464,6 +471,265 @@ void Test_Gesamtprotokoll::Im_Hintergrund_geschrieben()
     QCOMPARE(Eintrag::Aus(protokoll.right(Eintragslaenge)).name, QByteArray("Bert"));
 }
 
+void Test_Gesamtprotokoll::Schreibfehler_jeder_Art_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("meldung"); // empty: nothing is told
+
+    const QString fehlt = QStringLiteral("Das Gesamt-Ergebnis dieses Durchgangs konnte nicht gespeichert werden.");
+    QTest::newRow("geschrieben") << 0 << QString();
+    QTest::newRow("Standardfehler") << 1 << QStringLiteral("Dateizugriff verweigert");
+    QTest::newRow("andere Ausnahme") << 2 << fehlt + QStringLiteral("\n(Platte voll)");
+    QTest::newRow("keine Ausnahme der Bibliothek") << 3 << fehlt;
+}
+
+// Whatever the writer throws, the entry's failure is told, once, and the
+// writer goes on with the next entry.
+void Test_Gesamtprotokoll::Schreibfehler_jeder_Art()
+{
+    QFETCH(int, art);
+    QFETCH(QString, meldung);
+
+    QList<QByteArray> geschrieben;
+    bool erster = true;
+    Ergebnisse ergebnisse(nullptr, [&](const Gesamtergebnis& eintrag) {
+        if (std::exchange(erster, false)) {
+            if (art == 1)
+                throw Standardfehler::Aus_Fehlernummer(EACCES);
+            if (art == 2)
+                throw std::runtime_error("Platte voll");
+            if (art == 3)
+                throw 42;
+        }
+        geschrieben << Abbild(eintrag);
+    });
+    QSignalSpy fehler(&ergebnisse, &Ergebnisse::Protokollfehler);
+    const auto satz = Satz_mit_12_Aufgaben();
+    Spielstand stand;
+    for (const char* name : {"Anna", "Bert"}) {
+        stand.Spielername = QString::fromLatin1(name);
+        ergebnisse.Gesamtergebnis_anhaengen(stand, *satz, Jetzt);
+    }
+    QVERIFY(ergebnisse.Protokoll_abwarten());
+
+    QCOMPARE(fehler.size(), meldung.isEmpty() ? 0 : 1);
+    if (!meldung.isEmpty())
+        QCOMPARE(fehler.first().first().toString(), meldung);
+    QCOMPARE(geschrieben.size(), meldung.isEmpty() ? 2 : 1);
+    QCOMPARE(Eintrag::Aus(geschrieben.last()).name, QByteArray("Bert"));
+}
+
+void Test_Gesamtprotokoll::Sperrurteile_data()
+{
+    QTest::addColumn<QList<int>>("zeiten"); // ms on the waiting copy's clock
+    // Each look: "-" no lock, "?" a lock that cannot be read, else its
+    // content's letter and the digit of its file time.
+    QTest::addColumn<QStringList>("blicke");
+    QTest::addColumn<bool>("hier"); // a readable lock's holder runs on this computer
+    // W: wait, B: break it, G: give the entry up.
+    QTest::addColumn<QString>("urteile");
+
+    // The lock's fristen are 10 s for a lock from elsewhere and 60 s for a
+    // living holder here.
+    QTest::newRow("fremd, unverändert") << QList<int>{0, 5000, 9999, 10000} << QStringList{"A1", "A1", "A1", "A1"}
+                                        << false << "WWWB";
+    QTest::newRow("fremd, wechselt die Hand") << QList<int>{0, 6000, 12000, 15999, 16000}
+                                              << QStringList{"A1", "B1", "B1", "B1", "B1"} << false << "WWWWB";
+    QTest::newRow("fremd, derselbe nimmt sie neu") << QList<int>{0, 8000, 17999, 18000}
+                                                   << QStringList{"A1", "A2", "A2", "A2"} << false << "WWWB";
+    QTest::newRow("fremd, zwischendurch frei") << QList<int>{0, 9000, 9500, 19499, 19500}
+                                               << QStringList{"A1", "-", "A1", "A1", "A1"} << false << "WWWWB";
+    QTest::newRow("hier, lebt") << QList<int>{0, 10000, 59999, 60000} << QStringList{"A1", "A1", "A1", "A1"} << true
+                                << "WWWG";
+    QTest::newRow("hier, wechselt die Hand") << QList<int>{0, 50000, 109999, 110000}
+                                             << QStringList{"A1", "B1", "B1", "B1"} << true << "WWWG";
+    QTest::newRow("unlesbar") << QList<int>{0, 9999, 10000} << QStringList{"?", "?", "?"} << false << "WWB";
+}
+
+void Test_Gesamtprotokoll::Sperrurteile()
+{
+    QFETCH(QList<int>, zeiten);
+    QFETCH(QStringList, blicke);
+    QFETCH(bool, hier);
+    QFETCH(QString, urteile);
+
+    Sperrbeobachtung beobachtung(Sperrfristen{});
+    QString ist;
+    for (int i = 0; i < zeiten.size(); ++i) {
+        Sperrblick blick;
+        const QString b = blicke[i];
+        blick.vorhanden = b != QStringLiteral("-");
+        if (blick.vorhanden && b != QStringLiteral("?")) {
+            blick.inhalt = b.left(1).toLatin1();
+            blick.geaendert_ms = b.mid(1).toLongLong();
+            blick.von_diesem_Rechner = hier;
+        }
+        switch (beobachtung.Ansehen(blick, std::chrono::milliseconds(zeiten[i]))) {
+        case Sperrurteil::Warten:
+            ist += u'W';
+            break;
+        case Sperrurteil::Aufbrechen:
+            ist += u'B';
+            break;
+        case Sperrurteil::Aufgeben:
+            ist += u'G';
+            break;
+        }
+    }
+    QCOMPARE(ist, urteile);
+}
+
+void Test_Gesamtprotokoll::Rechner_der_Sperre_data()
+{
+    QTest::addColumn<QString>("inhalt"); // %H: this computer's host name, %I: its machine id
+    QTest::addColumn<bool>("hier");
+
+    QTest::newRow("eigene Kennung") << "4242\nTessaro\n%H\n%I\nboot\n" << true;
+    QTest::newRow("eigene Kennung, anderer Name") << "4242\nTessaro\nanderer\n%I\nboot\n" << true;
+    QTest::newRow("fremde Kennung, gleicher Name") << "4242\nTessaro\n%H\n0123456789abcdef\nboot\n" << false;
+    QTest::newRow("ohne Kennung, gleicher Name") << "4242\nTessaro\n%H\n" << true;
+    QTest::newRow("ohne Kennung, anderer Name") << "4242\nTessaro\nanderer\n" << false;
+    QTest::newRow("keine Prozessnummer") << "Tessaro\n%H\n%I\n" << false;
+    QTest::newRow("leer") << "" << false;
+}
+
+// Whether the holder runs on this computer is decided as the toolkit's lock
+// decides it: by the machine id where both are known, else by the host name.
+void Test_Gesamtprotokoll::Rechner_der_Sperre()
+{
+    QFETCH(QString, inhalt);
+    QFETCH(bool, hier);
+
+    const QByteArray id = QSysInfo::machineUniqueId();
+    if (inhalt.contains(QStringLiteral("%I")) && id.isEmpty())
+        QSKIP("Dieser Rechner hat keine Maschinenkennung");
+    Testordner ordner;
+    const QString pfad = ordner.Pfad(QStringLiteral("x.lock"));
+    ordner.Schreiben(QStringLiteral("x.lock"), inhalt.replace(QStringLiteral("%H"), QSysInfo::machineHostName())
+                                                   .replace(QStringLiteral("%I"), QString::fromLatin1(id))
+                                                   .toUtf8());
+    const Sperrblick blick = Sperre_ansehen(pfad);
+    QVERIFY(blick.vorhanden);
+    QCOMPARE(blick.von_diesem_Rechner, hier);
+
+    // The toolkit's own lock, taken by this program, is one of this computer.
+    QVERIFY(QFile::remove(pfad));
+    QVERIFY(!Sperre_ansehen(pfad).vorhanden);
+    QLockFile eigene(pfad);
+    QVERIFY(eigene.lock());
+    QVERIFY(Sperre_ansehen(pfad).von_diesem_Rechner);
+}
+
+namespace {
+
+// Short, so that the cases of a held lock run in a second each.
+const Sperrfristen Kurze_Fristen{std::chrono::milliseconds(200), std::chrono::milliseconds(1000),
+                                 std::chrono::milliseconds(10)};
+
+// A lock file as a copy on another computer leaves it.
+QByteArray Fremde_Sperre(int pid)
+{
+    return QByteArray::number(pid) + "\nTessaro\nanderer-rechner\n0123456789abcdef\nboot\n";
+}
+
+// Replaces the lock file at once, as the file server shows a lock that has
+// changed hands between two looks.
+void Sperre_ersetzen(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile neu(pfad + QStringLiteral(".neu"));
+    if (!neu.open(QIODevice::WriteOnly) || neu.write(inhalt) != inhalt.size())
+        qFatal("Sperre nicht geschrieben");
+    neu.close();
+    if (::rename(QFile::encodeName(neu.fileName()).constData(), QFile::encodeName(pfad).constData()) != 0)
+        qFatal("Sperre nicht ersetzt");
+}
+
+} // namespace
+
+void Test_Gesamtprotokoll::Gehaltene_Sperre_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("meldung"); // empty: the entry is written
+
+    QTest::newRow("verwaist auf einem anderen Rechner") << "verwaist" << QString();
+    QTest::newRow("anderer Rechner, wechselt die Hand") << "wechselt" << QString();
+    QTest::newRow("lebt hier und gibt sie zurück") << "zurueck" << QString();
+    QTest::newRow("lebt hier und hängt") << "haengt" << QStringLiteral("E/A-Fehler %1").arg(EAGAIN);
+    QTest::newRow("ein Ordner an ihrer Stelle") << "ordner" << QStringLiteral("E/A-Fehler %1").arg(EISDIR);
+    QTest::newRow("Ordner nimmt keine Sperre") << "schreibgeschuetzt" << QStringLiteral("Dateizugriff verweigert");
+}
+
+// The entry waits for a lock that another holds as long as that lock keeps
+// changing hands or its holder lives here, breaks one that is left behind,
+// and gives up only when the log cannot be written or a holder here hangs.
+// Whoever holds the lock sees the log untouched while he holds it.
+void Test_Gesamtprotokoll::Gehaltene_Sperre()
+{
+    using namespace std::chrono_literals;
+    QFETCH(QString, fall);
+    QFETCH(QString, meldung);
+
+    Testordner ordner;
+    const QByteArray vorher = Protokoll(Alte(1, 2));
+    ordner.Schreiben(Gesamtprotokoll, vorher);
+    const QString pfad = ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock"));
+    QLockFile eigene(pfad);
+    std::atomic<bool> unberuehrt = true;
+    // While the holder holds the lock: the log as it was, its lock its own.
+    const auto pruefen = [&](const QByteArray& sperre) {
+        if (ordner.Lesen(Gesamtprotokoll) != vorher || Sperre_ansehen(pfad).inhalt != sperre)
+            unberuehrt = false;
+    };
+    std::thread halter;
+    std::optional<Als_gewoehnlicher_Nutzer> nutzer;
+    if (fall == QStringLiteral("verwaist")) {
+        ordner.Schreiben(Gesamtprotokoll + QStringLiteral(".lock"), Fremde_Sperre(4242));
+    } else if (fall == QStringLiteral("wechselt")) {
+        // Other copies take it in turn for longer than a lock may stand
+        // unchanged; the last leaves it behind.
+        Sperre_ersetzen(pfad, Fremde_Sperre(1000));
+        halter = std::thread([&] {
+            for (int i = 1; i <= 20; ++i) {
+                std::this_thread::sleep_for(50ms);
+                pruefen(Fremde_Sperre(1000 + i - 1));
+                Sperre_ersetzen(pfad, Fremde_Sperre(1000 + i));
+            }
+        });
+    } else if (fall == QStringLiteral("zurueck") || fall == QStringLiteral("haengt")) {
+        QVERIFY(eigene.lock());
+        const QByteArray sperre = Sperre_ansehen(pfad).inhalt;
+        if (fall == QStringLiteral("zurueck"))
+            halter = std::thread([&, sperre] {
+                std::this_thread::sleep_for(600ms); // three times as long as a lock from elsewhere may stand
+                pruefen(sperre);
+                eigene.unlock();
+            });
+    } else if (fall == QStringLiteral("ordner")) {
+        QVERIFY(QDir(ordner.Pfad(".")).mkdir(Gesamtprotokoll + QStringLiteral(".lock")));
+    } else {
+        Rechte_setzen(ordner.Pfad("."), 0555);
+        nutzer.emplace();
+    }
+
+    Eintrag neu;
+    QString ist;
+    try {
+        Gesamtergebnis_anhaengen(Neues_Spiel(neu), Gesamtprotokoll, Kurze_Fristen);
+    } catch (const Standardfehler& fehler) {
+        ist = fehler.Meldungstext();
+    }
+    if (halter.joinable())
+        halter.join();
+    nutzer.reset();
+    QCOMPARE(ist, meldung);
+    QVERIFY(unberuehrt);
+    QCOMPARE(ordner.Lesen(Gesamtprotokoll), meldung.isEmpty() ? vorher + neu.Bytes() : vorher);
+    if (fall == QStringLiteral("haengt")) // a holder here keeps its lock
+        QCOMPARE(Sperre_ansehen(pfad).vorhanden, true);
+    else if (fall != QStringLiteral("ordner"))
+        QVERIFY(!QFile::exists(pfad));
+}
+
 namespace {
 
 QString Schreiber()
@@ -495,56 +761,78 @@ void Test_Gesamtprotokoll::Verwaiste_Sperre()
     QVERIFY(QDir(anderswo.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-void Test_Gesamtprotokoll::Zwei_Programme_zugleich()
+void Test_Gesamtprotokoll::Programme_zugleich_data()
 {
+    QTest::addColumn<int>("programme");
+    QTest::addColumn<int>("je_programm");
+
+    // Many appends each: the newest 20 are kept.
+    QTest::newRow("zwei, je 200") << 2 << 200;
+    // No more appends than the log keeps: every one must be in it.
+    QTest::newRow("fünf, je 4") << 5 << 4;
+}
+
+// Programs sharing the working folder append at the same moments; the log
+// loses none of their games and refuses none.
+void Test_Gesamtprotokoll::Programme_zugleich()
+{
+    QFETCH(int, programme);
+    QFETCH(int, je_programm);
+
     Testordner ordner;
-    constexpr int Je_Programm = 200;
-    QProcess a, b;
-    const QList<QProcess*> beide = {&a, &b};
-    for (auto [programm, name] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
+    std::vector<std::unique_ptr<QProcess>> alle;
+    QList<QByteArray> namen;
+    for (int i = 0; i < programme; ++i) {
+        namen << QByteArray(1, char('A' + i));
+        auto& programm = alle.emplace_back(std::make_unique<QProcess>());
         programm->setWorkingDirectory(ordner.Pfad("."));
-        programm->start(Schreiber(), {name, QString::number(Je_Programm), QStringLiteral("Gemeinsamer Ordner")});
+        programm->start(Schreiber(), {QString::fromLatin1(namen.last()), QString::number(je_programm),
+                                      QStringLiteral("Gemeinsamer Ordner")});
         QVERIFY(programm->waitForStarted(60000));
     }
-    // Both wait for each signal: they start together, and their last games
-    // are the last two appends, so that both must be in the log.
+    // All wait for each signal: they start together, and their last games
+    // are the last appends, so that every program's last must be in the log.
     const auto signal_geben = [&] {
-        for (QProcess* programm : beide)
+        for (auto& programm : alle)
             programm->write("\n");
-        for (QProcess* programm : beide)
+        for (auto& programm : alle)
             programm->waitForBytesWritten(60000);
     };
     signal_geben();
-    for (QProcess* programm : beide) {
+    for (auto& programm : alle) {
         while (!programm->canReadLine() && programm->state() == QProcess::Running)
             programm->waitForReadyRead(60000);
         QVERIFY2(programm->canReadLine(), programm->readAllStandardError().constData());
         QCOMPARE(programm->readLine(), QByteArray("bereit\n"));
     }
     signal_geben();
-    for (QProcess* programm : beide) {
+    for (auto& programm : alle) {
         QVERIFY(programm->waitForFinished(60000));
         QCOMPARE(programm->readAllStandardError(), QByteArray());
         QCOMPARE(programm->exitCode(), 0);
     }
 
+    const int gesamt = std::min(programme * je_programm, Max_Gesamtergebnisse);
     const QByteArray protokoll = ordner.Lesen(Gesamtprotokoll);
-    QCOMPARE(protokoll.size(), Max_Gesamtergebnisse * Eintragslaenge);
+    QCOMPARE(protokoll.size(), gesamt * Eintragslaenge);
     QMap<QByteArray, QList<int>> spiele;
-    for (int i = 0; i < Max_Gesamtergebnisse; ++i) {
+    for (int i = 0; i < gesamt; ++i) {
         const Eintrag e = Eintrag::Aus(protokoll.mid(i * Eintragslaenge, Eintragslaenge));
         QCOMPARE(e.thema, QByteArray("Gemeinsamer Ordner"));
         QCOMPARE(e.moeglich, 4 * e.punkte);
         QCOMPARE(e.reserviert, QByteArray(5, '\0'));
-        QVERIFY2(e.name == "A" || e.name == "B", e.name.constData());
+        QVERIFY2(namen.contains(e.name), e.name.constData());
         spiele[e.name] << e.punkte;
     }
-    // Each program's games are its newest, without a gap, up to its last.
-    for (const QByteArray name : {"A", "B"}) {
+    // Each program's games are its newest, without a gap, up to its last;
+    // where the log keeps every append, all of them.
+    for (const QByteArray& name : namen) {
         const QList<int>& eigene = spiele[name];
         QVERIFY2(!eigene.isEmpty(), name.constData());
+        if (programme * je_programm <= Max_Gesamtergebnisse)
+            QCOMPARE(eigene.size(), je_programm);
         QList<int> soll(eigene.size());
-        std::iota(soll.begin(), soll.end(), Je_Programm - int(eigene.size()) + 1);
+        std::iota(soll.begin(), soll.end(), je_programm - int(eigene.size()) + 1);
         QCOMPARE(eigene, soll);
     }
 }

@@ -17,8 +17,8 @@ private slots:
     void Schreibgeschuetzte_Ergebnisdatei_lesbar();
 };
 
-// The total-results log: reading, appending, damaged logs, write protection
-// and two programs sharing the working folder.
+// The total-results log: reading, appending, damaged logs, write protection,
+// the lock beside it and several programs sharing the working folder.
 class Test_Gesamtprotokoll : public QObject {
     Q_OBJECT
 private slots:
@@ -26,8 +26,17 @@ private slots:
     void Lesen_und_anhaengen();
     void Schreibgeschuetztes_Protokoll();
     void Im_Hintergrund_geschrieben();
+    void Schreibfehler_jeder_Art_data();
+    void Schreibfehler_jeder_Art();
+    void Sperrurteile_data();
+    void Sperrurteile();
+    void Rechner_der_Sperre_data();
+    void Rechner_der_Sperre();
+    void Gehaltene_Sperre_data();
+    void Gehaltene_Sperre();
     void Verwaiste_Sperre();
-    void Zwei_Programme_zugleich();
+    void Programme_zugleich_data();
+    void Programme_zugleich();
 };
 
 // What the results grids show.

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLockFile>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -26,7 +27,9 @@
 #include <QWindow>
 
 #include <cerrno>
+#include <chrono>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace formate;
 
@@ -125,10 +128,12 @@ public:
     }
 
     // The log as the games ended so far leave it, once their entries,
-    // written in the background, are in it.
+    // written in the background, are in it, and the errors of those that
+    // failed are told, as they are at the next turn of the event loop.
     QByteArray Protokoll_nach_den_Spielen()
     {
         programm.ergebnisse.Protokoll_abwarten();
+        QCoreApplication::processEvents();
         return ordner.Lesen(Gesamtprotokoll);
     }
 
@@ -626,6 +631,178 @@ void Test_Ergebnisfenster::Spielende_trotz_Schreibfehler()
         QCOMPARE(spiel.Gesamtfenster().Zelle(3, 0), QStringLiteral("     2"));
     } else {
         QCOMPARE(nach_dem_spiel.size(), 3 * Eintragslaenge);
+    }
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+namespace {
+
+const QString Zugriff_verweigert = QStringLiteral("Dateizugriff verweigert");
+
+// What a real box's or dialog's own event loop does while it is open: the
+// entry being written meanwhile is done, and every event it leaves is handled.
+void Ereignisse_laufen_lassen(Ergebnisspiel& spiel)
+{
+    spiel.programm.ergebnisse.Protokoll_abwarten();
+    QCoreApplication::processEvents();
+}
+
+// A log that only its folder's owner may change, and the tests as an
+// ordinary user, so that appending to it fails.
+QByteArray Geschuetztes_Protokoll(Ergebnisspiel& spiel, bool geschuetzt = true)
+{
+    const QByteArray protokoll = Protokoll({{"Alt", "", 1, 4, "T"}, {"Alt", "", 2, 8, "T"}});
+    spiel.ordner.Schreiben(Gesamtprotokoll, protokoll);
+    Rechte_setzen(spiel.ordner.Pfad(Gesamtprotokoll), geschuetzt ? 0444 : 0666);
+    Rechte_setzen(spiel.ordner.Pfad("."), 0777);
+    return protokoll;
+}
+
+} // namespace
+
+void Test_Ergebnisfenster::Schreibfehler_nach_dem_Spielende_Dialog_data()
+{
+    QTest::addColumn<bool>("stopp"); // else the game's last task ends it
+    QTest::addColumn<bool>("speichern");
+    QTest::addColumn<QStringList>("fragen");
+
+    QTest::newRow("Stopp, nicht speichern") << true << false << QStringList{Stopp_Frage, Stopp_Speichern_Frage};
+    QTest::newRow("Stopp, Dateidialog") << true << true << QStringList{Stopp_Frage, Stopp_Speichern_Frage};
+    QTest::newRow("letzte Aufgabe, Dateidialog") << false << true << QStringList{Ende_Frage};
+}
+
+// The entry fails while the end-of-game question or its file dialog is open,
+// whose loops run the program's events: its message waits until that
+// dialogue is done, and then shows over the main window, which by then shows
+// the game's end.
+void Test_Ergebnisfenster::Schreibfehler_nach_dem_Spielende_Dialog()
+{
+    QFETCH(bool, stopp);
+    QFETCH(bool, speichern);
+    QFETCH(QStringList, fragen);
+
+    Ergebnisspiel spiel;
+    const QByteArray protokoll = Geschuetztes_Protokoll(spiel);
+    Als_gewoehnlicher_Nutzer nutzer;
+    bool ruhe_beim_fehler = false;
+    spiel.umgebung.Waehrend_Meldung = [&] {
+        if (spiel.umgebung.Meldungen.last().text == Zugriff_verweigert)
+            ruhe_beim_fehler = spiel.Im_Ruhezustand();
+        else
+            Ereignisse_laufen_lassen(spiel);
+    };
+    qsizetype meldungen_im_dateidialog = -1;
+    spiel.umgebung.Bei_Dateidialog = [&] {
+        Ereignisse_laufen_lassen(spiel);
+        meldungen_im_dateidialog = spiel.umgebung.Meldungen.size();
+    };
+    const QString datei = spiel.ordner.Pfad("anna.ERG");
+
+    const auto antworten = [&] {
+        spiel.umgebung.Antworten << (speichern ? Umgebung::Antwort::Ja : Umgebung::Antwort::Nein);
+        if (speichern)
+            spiel.umgebung.Dateinamen << datei;
+    };
+    spiel.Namen_vormerken(QStringLiteral("Anna"));
+    if (stopp) {
+        spiel.Runde();
+        spiel.Runde();
+        spiel.umgebung.Antworten << Umgebung::Antwort::Ja;
+        antworten();
+        spiel.Klicken("But_Stopp");
+    } else {
+        antworten();
+        for (int r = 1; r <= 4; ++r) // the sample set has four tasks
+            spiel.Runde();
+    }
+
+    QTRY_COMPARE(spiel.umgebung.Meldungstexte(), fragen + QStringList{Zugriff_verweigert});
+    const Skript_Umgebung::Meldung_gezeigt& fehler = spiel.umgebung.Meldungen.last();
+    QCOMPARE(fehler.symbol, Umgebung::Symbol::Fehler);
+    QVERIFY(!fehler.verschachtelt);
+    QCOMPARE(fehler.eltern, QStringLiteral("Form1"));
+    QVERIFY(ruhe_beim_fehler);
+    if (speichern) {
+        QCOMPARE(meldungen_im_dateidialog, fragen.size());
+        QVERIFY(QFile::exists(datei));
+    }
+    QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll), protokoll);
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+// The entry waits for the lock, and fails only while a modal window is open:
+// its message follows when that window has closed, not inside it.
+void Test_Ergebnisfenster::Schreibfehler_nach_einem_offenen_Fenster()
+{
+    Ergebnisspiel spiel;
+    Geschuetztes_Protokoll(spiel);
+    // Another copy on this computer holds the log's lock.
+    QLockFile sperre(spiel.ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock")));
+    QVERIFY(sperre.lock());
+    Als_gewoehnlicher_Nutzer nutzer;
+    spiel.Gestopptes_Spiel(QStringLiteral("Anna"), 1, Umgebung::Antwort::Nein);
+    QCoreApplication::processEvents();
+
+    qsizetype meldungen_im_fenster = -1;
+    spiel.umgebung.Fensterschritte << [&](QDialog& fenster) {
+        sperre.unlock();
+        Ereignisse_laufen_lassen(spiel);
+        meldungen_im_fenster = spiel.umgebung.Meldungen.size();
+        fenster.accept();
+    };
+    spiel.Menue_waehlen("Info2");
+
+    QCOMPARE(spiel.umgebung.Modale_Fenster.last(), QStringLiteral("Form_Info"));
+    QCOMPARE(meldungen_im_fenster, 2);
+    QTRY_COMPARE(spiel.umgebung.Meldungstexte(), (QStringList{Stopp_Frage, Stopp_Speichern_Frage, Zugriff_verweigert}));
+    QVERIFY(!spiel.umgebung.Meldungen.last().verschachtelt);
+    QCOMPARE(spiel.umgebung.Meldungen.last().eltern, QStringLiteral("Form1"));
+    QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+void Test_Ergebnisfenster::Beenden_wartet_auf_das_Protokoll_data()
+{
+    QTest::addColumn<bool>("geschuetzt");
+    QTest::newRow("Eintrag geschrieben") << false;
+    QTest::newRow("letzter Schreibfehler") << true;
+}
+
+// Closing the main window while the last game's entry still waits for the
+// lock: the window stays until the entry is written, or until its failure
+// has been shown over it.
+void Test_Ergebnisfenster::Beenden_wartet_auf_das_Protokoll()
+{
+    using namespace std::chrono_literals;
+    QFETCH(bool, geschuetzt);
+
+    Ergebnisspiel spiel;
+    const QByteArray protokoll = Geschuetztes_Protokoll(spiel, geschuetzt);
+    QLockFile sperre(spiel.ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock")));
+    QVERIFY(sperre.lock());
+    Als_gewoehnlicher_Nutzer nutzer;
+    spiel.Gestopptes_Spiel(QStringLiteral("Anna"), 1, Umgebung::Antwort::Nein);
+    bool fenster_beim_fehler = false;
+    spiel.umgebung.Waehrend_Meldung = [&] { fenster_beim_fehler = spiel.Hauptfenster().isVisible(); };
+
+    const bool beenden = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    std::thread freigabe([&sperre] {
+        std::this_thread::sleep_for(300ms);
+        sperre.unlock();
+    });
+    spiel.Hauptfenster().close();
+    freigabe.join();
+    QGuiApplication::setQuitOnLastWindowClosed(beenden);
+
+    QVERIFY(!spiel.Hauptfenster().isVisible());
+    if (geschuetzt) {
+        QCOMPARE(spiel.umgebung.Meldungstexte(), (QStringList{Stopp_Frage, Stopp_Speichern_Frage, Zugriff_verweigert}));
+        QVERIFY(fenster_beim_fehler);
+        QVERIFY(!spiel.umgebung.Meldungen.last().verschachtelt);
+        QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll), protokoll);
+    } else {
+        QCOMPARE(spiel.umgebung.Meldungstexte(), (QStringList{Stopp_Frage, Stopp_Speichern_Frage}));
+        QCOMPARE(spiel.ordner.Lesen(Gesamtprotokoll).size(), 3 * Eintragslaenge);
     }
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
 }

@@ -21,5 +21,10 @@ private slots:
     void Gesamtfenster_bleibt_bei_Lesefehler_zu();
     void Spielende_trotz_Schreibfehler_data();
     void Spielende_trotz_Schreibfehler();
+    void Schreibfehler_nach_dem_Spielende_Dialog_data();
+    void Schreibfehler_nach_dem_Spielende_Dialog();
+    void Schreibfehler_nach_einem_offenen_Fenster();
+    void Beenden_wartet_auf_das_Protokoll_data();
+    void Beenden_wartet_auf_das_Protokoll();
     void Texte_erscheinen_wie_gespeichert();
 };
