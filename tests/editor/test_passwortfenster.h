@@ -14,6 +14,7 @@ private slots:
     void Passwortdatei_bleibt_im_Arbeitsordner();
     void Passwort_aendern_data();
     void Passwort_aendern();
+    void Jedes_neue_Passwort_mit_frischem_Salz();
     void Aenderungsdialog_Freigaben();
     void Aelterer_Passwortsatz_oeffnet_den_Editor();
     void Schreibfehler_laesst_die_alte_Datei();
