@@ -71,7 +71,8 @@ QByteArray Lesedatei::Rest_lesen(qsizetype hoechstens)
     QByteArray puffer;
     while (puffer.size() < hoechstens) {
         const qsizetype vorher = puffer.size();
-        const qsizetype mehr = qsizetype(std::min<qint64>(hoechstens - vorher, std::max<qint64>(Block, bekannt - vorher + 1)));
+        const qsizetype mehr =
+            qsizetype(std::min<qint64>(hoechstens - vorher, std::max<qint64>(Block, bekannt - vorher + 1)));
         puffer.resize(vorher + mehr);
         const qsizetype gelesen = Lesen_in(puffer.data() + vorher, mehr);
         puffer.truncate(vorher + gelesen);
