@@ -391,6 +391,7 @@ void Test_Fensterhilfe::Bild_beim_Lesen_ersetzt()
     kopierer.join();
     qInfo("%d Kopien; %d ganze Bilder, %d als beschädigt gemeldet", int(kopien), ganz_gelesen, beschaedigt);
     QVERIFY2(anderes.isEmpty(), qPrintable(anderes.join(QStringLiteral("; "))));
+    QVERIFY(kopien >= 50); // the readings did fall among the copies
 }
 
 void Test_Fensterhilfe::Info_und_Hilfe_waehrend_eines_Spiels()
