@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: once in a plain
 # build and once under AddressSanitizer and UndefinedBehaviorSanitizer. Then
-# every reader of the program's files is fuzzed for a minute.
+# the package is built twice and the two compared, and every reader of the
+# program's files is fuzzed for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/pakete.sh
@@ -21,5 +22,8 @@ lauf() {
 
 lauf build-test -DCMAKE_BUILD_TYPE=Debug
 lauf build-san -DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON
+
+# The package is reproducible: two clean builds give the same bytes.
+tests/installation/zwei_bauten_vergleichen.sh
 
 tests/fuzz/run.sh alle 60

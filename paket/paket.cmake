@@ -9,6 +9,11 @@ set(paket ${PROJECT_BINARY_DIR}/paket)
 execute_process(COMMAND date -u -R -d "${TESSARO_FREIGABE} 12:00"
                 OUTPUT_VARIABLE TESSARO_FREIGABE_RFC OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${paket}/changelog @ONLY)
+# The same moment, in seconds, is the time of every file in the package.
+execute_process(COMMAND date -u -d "${TESSARO_FREIGABE} 12:00" +%s
+                OUTPUT_VARIABLE CPACK_TESSARO_ZEITPUNKT OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/zeitpunkt.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/nachpacken.cmake)
 add_custom_command(OUTPUT ${paket}/changelog.gz ${paket}/tessaro.1.gz
   COMMAND gzip -9nc ${paket}/changelog > ${paket}/changelog.gz
   COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/tessaro.1 > ${paket}/tessaro.1.gz

@@ -1,6 +1,8 @@
-// Writes the password file that comes with the program to the path given as
-// the only argument. It holds the initial password, hashed, which a teacher
-// changes from the editor's menu.
+// Writes the password file that comes with the program to the path given
+// first. It holds the initial password, hashed, which a teacher changes from
+// the editor's menu. The salt is given too, as 32 hexadecimal digits, so that
+// every build of one version writes the same file; a password changed in the
+// editor gets a random salt.
 #include "data/standardfehler.h"
 #include "editor/passwortsatz.h"
 
@@ -8,12 +10,13 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: %s ZIELDATEI\n", argv[0]);
+    const QByteArray salz = argc == 3 ? QByteArray::fromHex(argv[2]) : QByteArray();
+    if (argc != 3 || salz.size() != qsizetype(Salzlaenge) || salz.toHex() != QByteArray(argv[2]).toLower()) {
+        std::fprintf(stderr, "Aufruf: %s ZIELDATEI SALZ (%zu Bytes hexadezimal)\n", argv[0], Salzlaenge);
         return 2;
     }
     try {
-        Passwortsatz_schreiben(Passwortsatz_aufbauen(Mitgeliefertes_Passwort), QString::fromLocal8Bit(argv[1]));
+        Passwortsatz_schreiben(Passwortsatz_mit_Salz(Mitgeliefertes_Passwort, salz), QString::fromLocal8Bit(argv[1]));
     } catch (const Standardfehler& fehler) {
         std::fprintf(stderr, "%s\n", fehler.what());
         return 1;

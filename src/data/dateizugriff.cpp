@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,12 +60,19 @@ QByteArray Lesedatei::Lesen(qsizetype anzahl)
 
 QByteArray Lesedatei::Rest_lesen(qsizetype hoechstens)
 {
-    // Grows with what the file holds, so a generous limit costs no memory.
+    // One buffer of the size the file has now, one byte more to see its end
+    // in the same read, and blocks after it should the file grow meanwhile:
+    // a large file is read in one go, and a generous limit costs no memory.
     constexpr qsizetype Block = 64 * 1024;
+    const qint64 stelle = ::lseek(m_fd, 0, SEEK_CUR);
+    if (stelle < 0)
+        throw Standardfehler::Aus_Fehlernummer(errno);
+    const qint64 bekannt = std::max<qint64>(Groesse() - stelle, 0);
     QByteArray puffer;
     while (puffer.size() < hoechstens) {
         const qsizetype vorher = puffer.size();
-        const qsizetype mehr = std::min(Block, hoechstens - vorher);
+        const qsizetype mehr =
+            qsizetype(std::min<qint64>(hoechstens - vorher, std::max<qint64>(Block, bekannt - vorher + 1)));
         puffer.resize(vorher + mehr);
         const qsizetype gelesen = Lesen_in(puffer.data() + vorher, mehr);
         puffer.truncate(vorher + gelesen);
@@ -74,30 +80,6 @@ QByteArray Lesedatei::Rest_lesen(qsizetype hoechstens)
             break;
     }
     return puffer;
-}
-
-Dateiabbild::Dateiabbild(const QString& pfad, qsizetype hoechstens)
-{
-    const Lesedatei datei(pfad);
-    const qsizetype laenge = qsizetype(std::min<qint64>(datei.Groesse(), hoechstens));
-    if (laenge <= 0)
-        return; // nothing to map: an empty mapping is refused
-    void* anfang = ::mmap(nullptr, size_t(laenge), PROT_READ, MAP_PRIVATE, datei.m_fd, 0);
-    if (anfang == MAP_FAILED)
-        throw Standardfehler::Aus_Fehlernummer(errno);
-    m_anfang = anfang;
-    m_laenge = laenge;
-}
-
-Dateiabbild::~Dateiabbild()
-{
-    if (m_anfang)
-        ::munmap(m_anfang, size_t(m_laenge));
-}
-
-QByteArray Dateiabbild::Inhalt() const
-{
-    return QByteArray::fromRawData(static_cast<const char*>(m_anfang), m_laenge);
 }
 
 qint64 Lesedatei::Groesse() const

@@ -18,7 +18,9 @@ public:
     // Exactly `anzahl` bytes from the current position; fewer left in the
     // file throw Dateiende.
     QByteArray Lesen(qsizetype anzahl);
-    // Whatever is left, at most `hoechstens` bytes.
+    // Whatever is left, at most `hoechstens` bytes. Read, never mapped: a
+    // file that another machine shortens on a shared folder gives what it
+    // still holds, where a mapping would end the process at a missing page.
     QByteArray Rest_lesen(qsizetype hoechstens);
 
     qint64 Groesse() const;
@@ -26,27 +28,8 @@ public:
     void Springen(qint64 stelle);
 
 private:
-    friend class Dateiabbild;
     qsizetype Lesen_in(char* ziel, qsizetype anzahl);
     int m_fd;
-};
-
-// A file's first `hoechstens` bytes mapped into memory instead of copied, for
-// a large file read once: the system brings in its pages many at a time,
-// where a copy would be faulted in page by page. Opened as Lesedatei opens.
-class Dateiabbild {
-public:
-    Dateiabbild(const QString& pfad, qsizetype hoechstens);
-    ~Dateiabbild();
-    Dateiabbild(const Dateiabbild&) = delete;
-    Dateiabbild& operator=(const Dateiabbild&) = delete;
-
-    // The bytes without a copy, valid while this lives.
-    QByteArray Inhalt() const;
-
-private:
-    void* m_anfang = nullptr;
-    qsizetype m_laenge = 0;
 };
 
 // Replaces the file's content as a whole: a failed or interrupted write leaves

@@ -30,6 +30,27 @@ void Bibliothek_bereit()
         throw Standardfehler::Aus_Fehlernummer(EIO);
 }
 
+// The hash's bytes in the string, as many as the library's own strings hold.
+constexpr std::size_t Hashlaenge = 32;
+
+// Base64 as the hash strings have it: the standard alphabet without padding.
+QByteArray Base64(const QByteArray& bytes)
+{
+    return bytes.toBase64(QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals);
+}
+
+// The hash string in the field, zero-padded.
+Passwortsatz Satz_mit_Hash(const QByteArray& hash)
+{
+    Passwortsatz satz{};
+    if (hash.size() > qsizetype(sizeof satz.Zeichenfeld.zeichen))
+        qFatal("Der Hash von %lld Zeichen passt nicht in den Passwortsatz", qlonglong(hash.size()));
+    satz.Zeichenfeld.laenge = sizeof satz.Zeichenfeld.zeichen;
+    std::memcpy(satz.Zeichenfeld.zeichen, hash.constData(), size_t(hash.size()));
+    satz.Passwortlaenge = Laenge_im_Hashsatz;
+    return satz;
+}
+
 QByteArray Feld(const Passwortsatz& satz)
 {
     return QByteArray(satz.Zeichenfeld.zeichen, sizeof satz.Zeichenfeld.zeichen);
@@ -84,15 +105,27 @@ Passwortsatz Passwortsatz_aufbauen(const QString& passwort, const Hashaufwand& a
                               crypto_pwhash_ALG_ARGON2ID13)
         != 0)
         throw Standardfehler::Aus_Fehlernummer(ENOMEM);
+    return Satz_mit_Hash(QByteArray(hash));
+}
 
-    Passwortsatz satz{};
-    const std::size_t laenge = std::strlen(hash);
-    if (laenge > sizeof satz.Zeichenfeld.zeichen)
-        qFatal("Der Hash von %zu Zeichen passt nicht in den Passwortsatz", laenge);
-    satz.Zeichenfeld.laenge = sizeof satz.Zeichenfeld.zeichen;
-    std::memcpy(satz.Zeichenfeld.zeichen, hash, laenge);
-    satz.Passwortlaenge = Laenge_im_Hashsatz;
-    return satz;
+Passwortsatz Passwortsatz_mit_Salz(const QString& passwort, const QByteArray& salz, const Hashaufwand& aufwand)
+{
+    static_assert(Salzlaenge == crypto_pwhash_SALTBYTES);
+    if (salz.size() != qsizetype(Salzlaenge))
+        qFatal("Ein Salz von %lld Bytes statt %zu", qlonglong(salz.size()), Salzlaenge);
+    // The library's hash string takes no salt but draws its own; so the hash
+    // is made raw and written as the library writes its strings.
+    const QByteArray bytes = Nach_1252(Wie_eingegeben(passwort));
+    unsigned char roh[Hashlaenge];
+    Bibliothek_bereit();
+    if (crypto_pwhash(roh, sizeof roh, bytes.constData(), bytes.size(),
+                      reinterpret_cast<const unsigned char*>(salz.constData()), aufwand.Durchlaeufe, aufwand.Speicher,
+                      crypto_pwhash_ALG_ARGON2ID13)
+        != 0)
+        throw Standardfehler::Aus_Fehlernummer(ENOMEM);
+    return Satz_mit_Hash(QByteArrayLiteral("$argon2id$v=19$m=") + QByteArray::number(quint64(aufwand.Speicher / 1024))
+                         + ",t=" + QByteArray::number(aufwand.Durchlaeufe) + ",p=1$" + Base64(salz) + '$'
+                         + Base64(QByteArray(reinterpret_cast<const char*>(roh), sizeof roh)));
 }
 
 bool Passwort_stimmt(const Passwortsatz& satz, const QString& eingabe)

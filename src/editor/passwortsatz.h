@@ -43,6 +43,15 @@ QString Wie_eingegeben(const QString& passwort);
 // Two records of the same password differ in their random salt.
 Passwortsatz Passwortsatz_aufbauen(const QString& passwort, const Hashaufwand& aufwand = Passwort_Aufwand);
 
+// The bytes of a salt.
+constexpr std::size_t Salzlaenge = 16;
+
+// The same with the salt given: the same record at every call. Only for the
+// password file that comes with the program, whose password everybody knows
+// and which every build of one version must make alike.
+Passwortsatz Passwortsatz_mit_Salz(const QString& passwort, const QByteArray& salz,
+                                   const Hashaufwand& aufwand = Passwort_Aufwand);
+
 // True when the prompt's text is the password of the record, compared exactly.
 bool Passwort_stimmt(const Passwortsatz& satz, const QString& eingabe);
 

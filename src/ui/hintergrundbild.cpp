@@ -25,8 +25,7 @@ QImage Hintergrundbild_fuer(int bildschirmbreite)
     if (datei.isEmpty())
         return {};
     constexpr qsizetype Hoechstens = 64 * 1024 * 1024;
-    const Dateiabbild abbild(datei, Hoechstens);
-    const QImage bild = Hintergrundbild_lesen(abbild.Inhalt());
+    const QImage bild = Hintergrundbild_lesen(Lesedatei(datei).Rest_lesen(Hoechstens));
     if (bild.isNull())
         throw Standardfehler::Beschaedigt(datei);
     return bild;
@@ -118,6 +117,13 @@ QImage Einfaches_Bitmap_lesen(const QByteArray& bmp)
 
 QImage Hintergrundbild_lesen(const QByteArray& bmp)
 {
+    // A bitmap shorter than the size its header gives was cut short, or is
+    // being copied onto a shared folder right now. The toolkit's reader would
+    // still make a picture of it and leave the missing rows as its memory
+    // held them; it is damaged instead.
+    constexpr qsizetype Dateigroesse_bis = 6;
+    if (bmp.size() >= Dateigroesse_bis && Le(bmp, 2, 4) > quint64(bmp.size()))
+        return {};
     const QImage schnell = Einfaches_Bitmap_lesen(bmp);
     if (!schnell.isNull())
         return schnell;

@@ -18,7 +18,7 @@ QImage Hintergrundbild_fuer(int bildschirmbreite);
 QImage Transparent_machen(const QImage& bild);
 
 // A bitmap file's picture, made transparent so; a null image when the bytes
-// are no picture. The uncompressed 24- and 32-bit bitmaps the program comes
+// are no picture or fewer than the bitmap's header says it has. The uncompressed 24- and 32-bit bitmaps the program comes
 // with are decoded and made transparent in one pass, which keeps start-up
 // quick; any other bitmap goes through the toolkit's reader.
 QImage Hintergrundbild_lesen(const QByteArray& bmp);

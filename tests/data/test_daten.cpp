@@ -26,11 +26,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -567,39 +567,51 @@ private slots:
         }
 
         Als_gewoehnlicher_Nutzer nutzer;
-        // A file is mapped where it is opened for reading, with the same refusals.
-        const std::function<void()> oeffnen[] = {[&] { Lesedatei datei(pfad); },
-                                                 [&] { Dateiabbild abbild(pfad, 100); }};
-        for (const auto& versuch : oeffnen) {
-            try {
-                versuch();
-                QFAIL("Geöffnet");
-            } catch (const Standardfehler& e) {
-                QCOMPARE(e.art(), art);
-                QCOMPARE(e.Meldungstext(), meldung);
-            }
+        try {
+            Lesedatei datei(pfad);
+            QFAIL("Geöffnet");
+        } catch (const Standardfehler& e) {
+            QCOMPARE(e.art(), art);
+            QCOMPARE(e.Meldungstext(), meldung);
         }
     }
 
-    void Abbilden_data()
+    // A file on a shared folder may be shortened by another machine after it
+    // was opened: reading then gives what the file still holds, and asking
+    // for more than that is the end of the file, never a fault of the process.
+    void Nach_dem_Oeffnen_gekuerzt_data()
     {
         QTest::addColumn<int>("groesse");
-        QTest::addColumn<int>("hoechstens");
-        QTest::newRow("leere Datei") << 0 << 100;
-        QTest::newRow("kürzer als die Grenze") << 10 << 100;
-        QTest::newRow("an der Grenze gekappt") << 10 << 3;
-        QTest::newRow("über viele Seiten") << 300001 << 1000000;
-        QTest::newRow("mitten in einer Seite gekappt") << 300001 << 200001;
+        QTest::addColumn<int>("gelesen"); // before it is shortened
+        QTest::addColumn<int>("gekuerzt_auf");
+        QTest::newRow("auf nichts") << 300001 << 0 << 0;
+        QTest::newRow("mitten in einer Seite") << 300001 << 0 << 150001;
+        QTest::newRow("um ein Byte") << 300001 << 0 << 300000;
+        QTest::newRow("hinter der Lesestelle") << 300001 << 70000 << 200000;
+        QTest::newRow("vor die Lesestelle") << 300001 << 70000 << 4096;
     }
-    void Abbilden()
+    void Nach_dem_Oeffnen_gekuerzt()
     {
         QFETCH(int, groesse);
-        QFETCH(int, hoechstens);
+        QFETCH(int, gelesen);
+        QFETCH(int, gekuerzt_auf);
         const QByteArray inhalt = Muster(groesse);
         Testordner ordner;
         ordner.Schreiben("b.BMP", inhalt);
-        const Dateiabbild abbild(ordner.Pfad("b.BMP"), hoechstens);
-        QCOMPARE(abbild.Inhalt(), inhalt.left(hoechstens));
+        const QByteArray pfad = QFile::encodeName(ordner.Pfad("b.BMP"));
+        Lesedatei rest(ordner.Pfad("b.BMP"));
+        Lesedatei genau(ordner.Pfad("b.BMP"));
+        QCOMPARE(rest.Lesen(gelesen), inhalt.left(gelesen));
+        QCOMPARE(genau.Lesen(gelesen), inhalt.left(gelesen));
+
+        QCOMPARE(::truncate(pfad.constData(), gekuerzt_auf), 0);
+        QCOMPARE(rest.Rest_lesen(1000000), inhalt.mid(gelesen, std::max(0, gekuerzt_auf - gelesen)));
+        try {
+            genau.Lesen(groesse - gelesen);
+            QFAIL("Über das neue Dateiende hinaus gelesen");
+        } catch (const Standardfehler& e) {
+            QCOMPARE(e.art(), Standardfehler::Art::Dateiende);
+        }
     }
 
     void Schreibgeschuetzt_lesbar()

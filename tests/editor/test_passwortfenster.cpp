@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QSet>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -231,6 +232,23 @@ void Test_Passwortfenster::Passwort_aendern()
     QVERIFY(::Einlass(p, danach));
     if (gespeichert)
         QVERIFY(!::Einlass(p, QStringLiteral("TESSARO")));
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+}
+
+// The password file that comes with the program is the same in every build;
+// a password set in the editor gets a fresh random salt, every time, also
+// when it is the delivered one again.
+void Test_Passwortfenster::Jedes_neue_Passwort_mit_frischem_Salz()
+{
+    Editorprogramm p;
+    QByteArrayList dateien = {p.ordner.Lesen(Passwortdatei)};
+    for (int i = 0; i < 2; ++i) {
+        Passwort_wechseln(p, QStringLiteral("TESSARO"), QStringLiteral("tessaro"), QStringLiteral("tessaro"));
+        dateien << p.ordner.Lesen(Passwortdatei);
+    }
+    QCOMPARE(QSet<QByteArray>(dateien.begin(), dateien.end()).size(), 3);
+    QVERIFY(::Einlass(p, QStringLiteral("TESSARO")));
+    QCOMPARE(p.umgebung.Meldungstexte(), QStringList());
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 

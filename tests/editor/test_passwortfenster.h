@@ -16,6 +16,7 @@ private slots:
     void Rat_zum_mitgelieferten_Passwort();
     void Passwort_aendern_data();
     void Passwort_aendern();
+    void Jedes_neue_Passwort_mit_frischem_Salz();
     void Aenderungsdialog_Freigaben();
     void Aelterer_Passwortsatz_oeffnet_den_Editor();
     void Schreibfehler_laesst_die_alte_Datei();

@@ -2,6 +2,7 @@
 
 #include "data/dateizugriff.h"
 #include "data/standardfehler.h"
+#include "data/zeichensatz.h"
 #include "editor/passwort_pruefung.h"
 #include "editor/passwortsatz.h"
 #include "editorhilfen.h"
@@ -9,6 +10,9 @@
 
 #include <QFile>
 #include <QTest>
+
+#include <cstring>
+#include <sodium.h>
 
 Q_DECLARE_METATYPE(Passwortaenderung)
 Q_DECLARE_METATYPE(Passwort_Pruefung::Feld)
@@ -63,6 +67,42 @@ void Test_Passwortregeln::Zwei_Saetze_desselben_Passworts_unterscheiden_sich()
     const Passwortsatz b = Passwortsatz_aufbauen(QStringLiteral("TESSARO"), Schneller_Aufwand);
     QVERIFY(std::memcmp(&a, &b, sizeof a) != 0);
     QVERIFY(Passwort_stimmt(a, QStringLiteral("TESSARO")) && Passwort_stimmt(b, QStringLiteral("TESSARO")));
+}
+
+void Test_Passwortregeln::Satz_mit_Salz_data()
+{
+    QTest::addColumn<QString>("passwort");
+    QTest::newRow("mitgeliefert") << "TESSARO";
+    QTest::newRow("leer") << "";
+    QTest::newRow("Umlaut und ß") << "Grüße";
+    QTest::newRow("20 Zeichen") << "abcdefghijklmnopqrst";
+}
+
+// With a salt given, the record holds the hash string the library itself
+// writes for that salt: built from the salt of a string the library made for
+// the same password, it is that string.
+void Test_Passwortregeln::Satz_mit_Salz()
+{
+    QFETCH(QString, passwort);
+    const QByteArray bytes = Nach_1252(Wie_eingegeben(passwort));
+    char hash[crypto_pwhash_STRBYTES];
+    QCOMPARE(crypto_pwhash_str_alg(hash, bytes.constData(), bytes.size(), Schneller_Aufwand.Durchlaeufe,
+                                   Schneller_Aufwand.Speicher, crypto_pwhash_ALG_ARGON2ID13),
+             0);
+    const QList<QByteArray> teile = QByteArray(hash).split('$'); // "", argon2id, v=19, m=…,t=…,p=1, salt, hash
+    QCOMPARE(teile.size(), 6);
+    const auto salz = QByteArray::fromBase64Encoding(teile[4], QByteArray::AbortOnBase64DecodingErrors);
+    QVERIFY(salz);
+    QCOMPARE(salz.decoded.size(), qsizetype(Salzlaenge));
+
+    const Passwortsatz satz = Passwortsatz_mit_Salz(passwort, salz.decoded, Schneller_Aufwand);
+    const QByteArray feld(satz.Zeichenfeld.zeichen, sizeof satz.Zeichenfeld.zeichen);
+    QCOMPARE(feld.left(feld.indexOf('\0')), QByteArray(hash));
+    QCOMPARE(feld.mid(qsizetype(std::strlen(hash))), QByteArray(100 - qsizetype(std::strlen(hash)), '\0'));
+    QCOMPARE(int(satz.Zeichenfeld.laenge), 100);
+    QCOMPARE(int(satz.Passwortlaenge), 20);
+    QVERIFY(Passwort_stimmt(satz, Wie_eingegeben(passwort)));
+    QVERIFY(!Passwort_stimmt(satz, Wie_eingegeben(passwort) + QStringLiteral("X")));
 }
 
 // A password file planted with a hash that asks more work than the program's

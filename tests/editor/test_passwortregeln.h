@@ -10,6 +10,8 @@ private slots:
     void Hashsatz_data();
     void Hashsatz();
     void Zwei_Saetze_desselben_Passworts_unterscheiden_sich();
+    void Satz_mit_Salz_data();
+    void Satz_mit_Salz();
     void Teurer_Hash_abgewiesen();
     void Aelterer_Satz_data();
     void Aelterer_Satz();

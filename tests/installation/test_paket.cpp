@@ -3,8 +3,10 @@
 #include "installationshilfen.h"
 #include "testordner.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTest>
@@ -45,8 +47,12 @@ void Test_Paket::Gebaut_geprueft_und_entpackt_gestartet()
 {
     Testordner ordner;
     const QString ausgabe = ordner.Pfad(QStringLiteral("pakete"));
+    // Packed as a builder who sets no time of his own packs it.
+    QProcessEnvironment ohne_zeit = QProcessEnvironment::systemEnvironment();
+    ohne_zeit.remove(QStringLiteral("SOURCE_DATE_EPOCH"));
     QCOMPARE(Ausfuehren(QStringLiteral(TESSARO_CPACK), {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), ausgabe,
-                                                        QStringLiteral("--config"), Bauordner + QStringLiteral("/CPackConfig.cmake")}),
+                                                        QStringLiteral("--config"), Bauordner + QStringLiteral("/CPackConfig.cmake")},
+                        ohne_zeit),
              QString());
     QByteArray architektur;
     QCOMPARE(Ausfuehren(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}, QProcessEnvironment::systemEnvironment(),
@@ -84,9 +90,30 @@ void Test_Paket::Gebaut_geprueft_und_entpackt_gestartet()
     QCOMPARE(Ausfuehren(QStringLiteral("dpkg-deb"), {QStringLiteral("--control"), paket, steuerung}), QString());
     QCOMPARE(QDir(steuerung).entryList(QDir::Files | QDir::Hidden), (QStringList{"control", "md5sums"}));
 
+    // Listed with the times in UTC, which are noon of the release day for
+    // every entry, whenever it was built.
+    QProcessEnvironment utc = QProcessEnvironment::systemEnvironment();
+    utc.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     QByteArray inhalt;
-    QCOMPARE(Ausfuehren(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), paket}, QProcessEnvironment::systemEnvironment(), &inhalt),
-             QString());
+    QCOMPARE(Ausfuehren(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), paket}, utc, &inhalt), QString());
+    const QStringList eintraege = QString::fromUtf8(inhalt).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(eintraege.size() > 20);
+    const QString mittag = QStringLiteral(" %1 12:00 ./").arg(QStringLiteral(TESSARO_FREIGABE));
+    for (const QString& eintrag : eintraege)
+        QVERIFY2(eintrag.contains(mittag), qPrintable(eintrag));
+    // The archive's members too, as ar lists them ("Oct 26 12:00 2003").
+    utc.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QByteArray mitglieder;
+    QCOMPARE(Ausfuehren(QStringLiteral("ar"), {QStringLiteral("tv"), paket}, utc, &mitglieder), QString());
+    const QDate freigabe = QDate::fromString(QStringLiteral(TESSARO_FREIGABE), Qt::ISODate);
+    const QString ar_mittag = QStringLiteral(" %1 %2 12:00 %3 ")
+                                  .arg(QLocale::c().monthName(freigabe.month(), QLocale::ShortFormat))
+                                  .arg(freigabe.day(), 2)
+                                  .arg(freigabe.year());
+    const QStringList liste = QString::fromUtf8(mitglieder).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(liste.size(), 3);
+    for (const QString& mitglied : liste)
+        QVERIFY2(mitglied.contains(ar_mittag), qPrintable(mitglied));
     QStringList erwartet = {"./usr/bin/tessaro",
                             "./usr/libexec/tessaro/tessaro",
                             "./usr/share/applications/org.tessaro.Tessaro.desktop",

@@ -1,4 +1,5 @@
 #include "app/programm.h"
+#include "data/standardfehler.h"
 #include "game/tform1.h"
 #include "laufendes_programm.h"
 #include "testlauf.h"
@@ -19,7 +20,27 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(Bildschirmmasse)
+
+namespace {
+
+// A picture as the toolkit saves it: a 24-bit bitmap.
+QByteArray Als_Bitmap(const QImage& bild)
+{
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "BMP");
+    return bytes;
+}
+
+} // namespace
 
 // Scaling every window to the screen, the background pictures, the about box
 // and the help message.
@@ -44,6 +65,7 @@ private slots:
     void Hintergrundbild_im_Hauptfenster();
     void Fehlendes_oder_kaputtes_Bild_data();
     void Fehlendes_oder_kaputtes_Bild();
+    void Bild_beim_Lesen_ersetzt();
     void Info_und_Hilfe_waehrend_eines_Spiels();
     void Meldung_zeigt_Text_wie_er_steht_data();
     void Meldung_zeigt_Text_wie_er_steht();
@@ -320,14 +342,7 @@ void Test_Fensterhilfe::Bitmap_lesen_data()
     // The toolkit writes 24-bit bitmaps; 32-bit, top-down and palette ones
     // come from other programs.
     const QImage bild = Hintergrundbild_zeichnen(61, 37); // rows of 183 bytes, padded to 184
-    auto gespeichert = [](const QImage& b) {
-        QByteArray bytes;
-        QBuffer puffer(&bytes);
-        puffer.open(QIODevice::WriteOnly);
-        b.save(&puffer, "BMP");
-        return bytes;
-    };
-    const QByteArray bmp24 = gespeichert(bild);
+    const QByteArray bmp24 = Als_Bitmap(bild);
     QTest::newRow("24 Bit") << bmp24 << true;
     QByteArray bmp32 = bmp24.left(54);
     const int schritt24 = (61 * 3 + 3) / 4 * 4;
@@ -335,13 +350,14 @@ void Test_Fensterhilfe::Bitmap_lesen_data()
         for (int x = 0; x < 61; ++x)
             bmp32 += bmp24.mid(54 + y * schritt24 + 3 * x, 3) + '\x7F';
     bmp32[28] = 32;
+    qToLittleEndian<quint32>(quint32(bmp32.size()), bmp32.data() + 2);
     QTest::newRow("32 Bit") << bmp32 << true;
     QByteArray von_oben = bmp24.left(54);
     for (int y = 36; y >= 0; --y)
         von_oben += bmp24.mid(54 + y * schritt24, schritt24);
     qToLittleEndian<qint32>(-37, von_oben.data() + 22);
     QTest::newRow("von oben nach unten") << von_oben << true;
-    QTest::newRow("Farbtabelle") << gespeichert(bild.convertToFormat(QImage::Format_Indexed8)) << false;
+    QTest::newRow("Farbtabelle") << Als_Bitmap(bild.convertToFormat(QImage::Format_Indexed8)) << false;
 }
 
 // The quick reader of the pictures that come with the program sees what the
@@ -351,8 +367,11 @@ void Test_Fensterhilfe::Bitmap_lesen()
     QFETCH(QByteArray, bmp);
     QFETCH(bool, schnell);
     QCOMPARE(!Einfaches_Bitmap_lesen(bmp).isNull(), schnell);
-    // A bitmap cut short is left to the toolkit's reader.
+    // A bitmap cut short is left to the toolkit's reader, and is no picture
+    // there either: the toolkit would fill its missing rows with whatever its
+    // memory held.
     QVERIFY(Einfaches_Bitmap_lesen(bmp.chopped(1)).isNull());
+    QVERIFY(Hintergrundbild_lesen(bmp.chopped(1)).isNull());
     QImage erwartet;
     QVERIFY(erwartet.loadFromData(bmp, "BMP"));
     erwartet = Transparent_machen(erwartet).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -389,7 +408,12 @@ void Test_Fensterhilfe::Fehlendes_oder_kaputtes_Bild_data()
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("meldung");
     QTest::newRow("fehlt") << QByteArray() << QStringLiteral("Datei nicht gefunden");
-    QTest::newRow("kein Bild") << QByteArray("BM kein Bild") << QStringLiteral("Die Datei\nHG_1024_hell_c.BMP\nist beschädigt und kann nicht gelesen werden.");
+    const QString beschaedigt = QStringLiteral("Die Datei\nHG_1024_hell_c.BMP\nist beschädigt und kann nicht gelesen werden.");
+    QTest::newRow("kein Bild") << QByteArray("BM kein Bild") << beschaedigt;
+    QTest::newRow("leer") << QByteArray("") << beschaedigt;
+    const QByteArray bmp = Als_Bitmap(Hintergrundbild_zeichnen(1024, 768));
+    QTest::newRow("nach dem Kopf abgeschnitten") << bmp.left(100) << beschaedigt;
+    QTest::newRow("zur Hälfte") << bmp.left(bmp.size() / 2) << beschaedigt;
 }
 
 void Test_Fensterhilfe::Fehlendes_oder_kaputtes_Bild()
@@ -398,7 +422,7 @@ void Test_Fensterhilfe::Fehlendes_oder_kaputtes_Bild()
     QFETCH(QString, meldung);
     Laufendes_Programm p(1024, 96, [&](Testordner& ordner) {
         QFile::remove(ordner.Pfad("HG_1024_hell_c.BMP"));
-        if (!inhalt.isEmpty())
+        if (!inhalt.isNull()) // an empty file is there, a null content is not
             ordner.Schreiben("HG_1024_hell_c.BMP", inhalt);
     });
     QCOMPARE(p.umgebung.Meldungstexte(), QStringList{meldung});
@@ -407,6 +431,56 @@ void Test_Fensterhilfe::Fehlendes_oder_kaputtes_Bild()
     QCOMPARE(p.Hauptfenster().windowTitle(), QStringLiteral("  Thema: 'Europäische Städte' (4 Aufgaben)."));
     QCOMPARE(p.Element<QLabel>("Label_Kontrolle")->text(), QStringLiteral("Kon-\ntrolle"));
     QVERIFY(p.Element("But_Aufgaben_stellen")->isEnabled());
+}
+
+// On a shared folder another machine may replace the picture while it is
+// read, as a copy onto it does: the file is cut to nothing and written anew
+// block by block. Each reading takes the whole picture or reports the file
+// damaged; none shows a part of it or ends the process.
+void Test_Fensterhilfe::Bild_beim_Lesen_ersetzt()
+{
+    Testordner ordner;
+    const QString name = QStringLiteral("HG_1024_hell_c.BMP");
+    const QByteArray bmp = Als_Bitmap(Hintergrundbild_zeichnen(1024, 768));
+    ordner.Schreiben(name, bmp);
+    const QImage ganz = Hintergrundbild_fuer(1024);
+    QVERIFY(!ganz.isNull());
+
+    std::atomic<bool> aufhoeren = false;
+    std::atomic<int> kopien = 0;
+    std::thread kopierer([&, pfad = QFile::encodeName(ordner.Pfad(name))] {
+        constexpr qsizetype Block = 128 * 1024;
+        while (!aufhoeren) {
+            const int fd = ::open(pfad.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            for (qsizetype stelle = 0; fd >= 0 && stelle < bmp.size(); stelle += Block)
+                if (::write(fd, bmp.constData() + stelle, size_t(std::min(Block, bmp.size() - stelle))) < 0)
+                    break;
+            ::close(fd);
+            ++kopien;
+        }
+    });
+    int ganz_gelesen = 0, beschaedigt = 0;
+    QStringList anderes;
+    // Read over many copies, however the two threads share the processor.
+    for (int i = 0; (i < 200 || kopien < 50) && i < 100000; ++i) {
+        try {
+            const QImage bild = Hintergrundbild_fuer(1024);
+            if (bild == ganz)
+                ++ganz_gelesen;
+            else
+                anderes << QStringLiteral("ein anderes Bild von %1 x %2").arg(bild.width()).arg(bild.height());
+        } catch (const Standardfehler& e) {
+            if (e.art() == Standardfehler::Art::Beschaedigt && e.Meldungstext().contains(name))
+                ++beschaedigt;
+            else
+                anderes << e.Meldungstext();
+        }
+    }
+    aufhoeren = true;
+    kopierer.join();
+    qInfo("%d Kopien; %d ganze Bilder, %d als beschädigt gemeldet", int(kopien), ganz_gelesen, beschaedigt);
+    QVERIFY2(anderes.isEmpty(), qPrintable(anderes.join(QStringLiteral("; "))));
+    QVERIFY(kopien >= 50); // the readings did fall among the copies
 }
 
 void Test_Fensterhilfe::Info_und_Hilfe_waehrend_eines_Spiels()
