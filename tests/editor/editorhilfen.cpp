@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QTest>
+
+#include <algorithm>
 #include <sodium.h>
 
 const Hashaufwand Schneller_Aufwand{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
@@ -108,9 +110,12 @@ void Aenderung_vormerken(Skript_Umgebung& umgebung, const QString& neu, const QS
 
 void Passwort_wechseln(Editorprogramm& p, const QString& passwort, const QString& neu, const QString& bestaetigt)
 {
-    // The delivered password brings the advice first, here left for later.
-    if (Wie_eingegeben(passwort) == Mitgeliefertes_Passwort)
-        p.umgebung.Antworten << Umgebung::Antwort::Nein;
+    // The delivered password brings the advice first, once in a run; it is
+    // the first question of the visit and is left for later.
+    const bool rat_moeglich = Wie_eingegeben(passwort) == Mitgeliefertes_Passwort;
+    const qsizetype meldungen_vorher = p.umgebung.Meldungen.size();
+    if (rat_moeglich)
+        p.umgebung.Antworten.prepend(Umgebung::Antwort::Nein);
     Passwort_vormerken(p.umgebung, passwort);
     p.umgebung.Fensterschritte << [&p, neu, bestaetigt](QDialog&) {
         Aenderung_vormerken(p.umgebung, neu, bestaetigt);
@@ -118,6 +123,9 @@ void Passwort_wechseln(Editorprogramm& p, const QString& passwort, const QString
         p.Knopf(QStringLiteral("BitBtn_zurueck"));
     };
     p.Klicken("But_Datenbearbeitung");
+    const auto rat = [](const Skript_Umgebung::Meldung_gezeigt& m) { return m.text == Passwort_Rat; };
+    if (rat_moeglich && std::none_of(p.umgebung.Meldungen.cbegin() + meldungen_vorher, p.umgebung.Meldungen.cend(), rat))
+        p.umgebung.Antworten.removeFirst();
 }
 
 Editorprogramm::Editorprogramm(int n, int bildschirmbreite) : Editorprogramm(n, Bildschirm_4_zu_3(bildschirmbreite))

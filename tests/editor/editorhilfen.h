@@ -88,8 +88,8 @@ public:
     Editor_offen(int n, const Bildschirmmasse& bildschirm);
 };
 
-// One pass through the gate with the typed password (the delivered one for
-// the first time in the run: its advice left for later), in the editor the
+// One pass through the gate with the typed password (the delivered one: its
+// advice, where it comes, left for later), in the editor the
 // password changed as Aenderung_vormerken fills the dialog in, and the editor
 // left again.
 void Passwort_wechseln(Editorprogramm& p, const QString& passwort, const QString& neu, const QString& bestaetigt);

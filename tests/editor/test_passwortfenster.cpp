@@ -248,7 +248,7 @@ void Test_Passwortfenster::Jedes_neue_Passwort_mit_frischem_Salz()
     }
     QCOMPARE(QSet<QByteArray>(dateien.begin(), dateien.end()).size(), 3);
     QVERIFY(::Einlass(p, QStringLiteral("TESSARO")));
-    QCOMPARE(p.umgebung.Meldungstexte(), QStringList());
+    QCOMPARE(p.umgebung.Meldungstexte(), QStringList{Passwort_Rat});
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
