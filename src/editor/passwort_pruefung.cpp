@@ -2,6 +2,7 @@
 
 #include "data/zeichensatz.h"
 #include "editor/passwortsatz.h"
+#include "ui/zeichen_1252_pruefung.h"
 
 Passwort_Pruefung::Passwort_Pruefung(Feld feld, QObject* eltern) : QValidator(eltern), m_feld(feld)
 {
@@ -9,6 +10,7 @@ Passwort_Pruefung::Passwort_Pruefung(Feld feld, QObject* eltern) : QValidator(el
 
 QValidator::State Passwort_Pruefung::validate(QString& eingabe, int& position) const
 {
+    Zusammensetzen(eingabe, position);
     if (!In_1252_darstellbar(eingabe) || !In_1252_darstellbar(Wie_eingegeben(eingabe)))
         return Invalid;
     if (m_feld == Feld::Eingabe) {

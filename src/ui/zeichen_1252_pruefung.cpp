@@ -2,7 +2,19 @@
 
 #include "data/zeichensatz.h"
 
-QValidator::State Zeichen_1252_Pruefung::validate(QString& eingabe, int&) const
+#include <utility>
+
+QValidator::State Zeichen_1252_Pruefung::validate(QString& eingabe, int& position) const
 {
+    Zusammensetzen(eingabe, position);
     return In_1252_darstellbar(eingabe) ? Acceptable : Invalid;
+}
+
+void Zusammensetzen(QString& eingabe, int& position)
+{
+    QString zusammengesetzt = eingabe.normalized(QString::NormalizationForm_C);
+    if (zusammengesetzt == eingabe)
+        return;
+    position = int(eingabe.left(position).normalized(QString::NormalizationForm_C).size());
+    eingabe = std::move(zusammengesetzt);
 }

@@ -9,3 +9,8 @@ public:
     using QValidator::QValidator;
     State validate(QString& eingabe, int& position) const override;
 };
+
+// A letter pasted or typed as a base letter and a combining mark ("a" and
+// U+0308) becomes the one character it stands for ("ä"), which Windows-1252
+// may hold; the cursor stays behind what it stood behind.
+void Zusammensetzen(QString& eingabe, int& position);

@@ -77,6 +77,20 @@ void Test_Eingabefelder::Zaehler_zeigen_die_Laenge()
 
 }
 
+// An umlaut pasted or typed as a letter and a combining mark is taken as the
+// one character it stands for, and counted once; what Windows-1252 cannot
+// hold stays out.
+void Test_Eingabefelder::Zerlegter_Umlaut_wird_ein_Zeichen()
+{
+    Editor_offen p(3);
+    QLineEdit* feld = Gefuelltes_Feld(p, 1, 0);
+    feld->insert(u"Ma\u0308rchen"_qs);
+    QCOMPARE(feld->text(), u"Märchen"_qs);
+    Tippen(feld, u" u\u0308ber \u2192"_qs);
+    QCOMPARE(feld->text(), u"Märchen über "_qs);
+    QCOMPARE(Zaehler(p).value(1), QStringLiteral("13"));
+}
+
 void Test_Eingabefelder::Ganzer_Text_sichtbar_data()
 {
     QTest::addColumn<Bildschirmmasse>("bildschirm");

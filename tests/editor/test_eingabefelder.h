@@ -8,6 +8,7 @@ class Test_Eingabefelder : public QObject {
     Q_OBJECT
 private slots:
     void Zaehler_zeigen_die_Laenge();
+    void Zerlegter_Umlaut_wird_ein_Zeichen();
     void Ganzer_Text_sichtbar_data();
     void Ganzer_Text_sichtbar();
     void Schrift_waechst_schrittweise();

@@ -198,6 +198,9 @@ void Test_Passwortregeln::Eingaberegeln_data()
     QTest::newRow("neues µ") << F::Neues_Passwort << "µ" << 1 << false << "µ" << 1;
     QTest::newRow("Bestätigung mit Bindestrich") << F::Bestaetigung << "a-b" << 3 << true << "a-b" << 3;
     QTest::newRow("Bestätigung Ł") << F::Bestaetigung << "Ł" << 1 << false << "Ł" << 1;
+    // An umlaut typed as a letter and a combining mark is the one character.
+    QTest::newRow("Eingabe zerlegtes ä") << F::Eingabe << u"ba\u0308c"_qs << 3 << true << "BÄC" << 2;
+    QTest::newRow("neues zerlegtes ä") << F::Neues_Passwort << u"a\u0308-b"_qs << 4 << true << "äb" << 2;
 }
 
 void Test_Passwortregeln::Eingaberegeln()
