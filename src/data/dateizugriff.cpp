@@ -90,9 +90,86 @@ qint64 Lesedatei::Groesse() const
     return info.st_size;
 }
 
+Lesedatei::Stand Lesedatei::Jetziger_Stand() const
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        throw Standardfehler::Aus_Fehlernummer(errno);
+    return {info.st_size, qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
 void Lesedatei::Springen(qint64 stelle)
 {
     if (::lseek(m_fd, stelle, SEEK_SET) < 0)
+        throw Standardfehler::Aus_Fehlernummer(errno);
+}
+
+Schreibdatei::Schreibdatei(const QString& pfad)
+{
+    const QByteArray name = QFile::encodeName(Im_Arbeitsordner(pfad));
+    m_fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0)
+        throw Standardfehler::Aus_Fehlernummer(errno);
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(m_fd);
+        throw Standardfehler::Aus_Fehlernummer(EINVAL);
+    }
+}
+
+Schreibdatei::~Schreibdatei()
+{
+    ::close(m_fd);
+}
+
+qint64 Schreibdatei::Groesse() const
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        throw Standardfehler::Aus_Fehlernummer(errno);
+    return info.st_size;
+}
+
+QByteArray Schreibdatei::Lesen_ab(qint64 stelle, qsizetype anzahl)
+{
+    QByteArray puffer(anzahl, Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < anzahl) {
+        const ssize_t n = ::pread(m_fd, puffer.data() + gelesen, size_t(anzahl - gelesen), stelle + gelesen);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw Standardfehler::Aus_Fehlernummer(errno);
+        if (n == 0)
+            throw Standardfehler::Dateiende();
+        gelesen += n;
+    }
+    return puffer;
+}
+
+void Schreibdatei::Schreiben_ab(qint64 stelle, const QByteArray& bytes)
+{
+    qsizetype geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(m_fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben), stelle + geschrieben);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw Standardfehler::Aus_Fehlernummer(errno);
+        geschrieben += n;
+    }
+}
+
+void Schreibdatei::Kuerzen(qint64 groesse)
+{
+    if (::ftruncate(m_fd, groesse) != 0)
+        throw Standardfehler::Aus_Fehlernummer(errno);
+}
+
+void Schreibdatei::Sichern()
+{
+    if (::fdatasync(m_fd) != 0)
         throw Standardfehler::Aus_Fehlernummer(errno);
 }
 
@@ -113,9 +190,23 @@ Standardfehler Schreibfehler(const QString& pfad, int nummer)
 
 } // namespace
 
-void Datei_schreiben(const QString& name, const QByteArray& inhalt)
+mode_t Rechte_fuer_den_Ordner(const QString& ordner)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(ordner).constData(), &info) != 0)
+        return 0;
+    mode_t rechte = 0;
+    if (info.st_mode & S_IWGRP)
+        rechte |= S_IRGRP | S_IWGRP;
+    if (info.st_mode & S_IWOTH)
+        rechte |= S_IROTH | S_IWOTH;
+    return rechte;
+}
+
+void Datei_schreiben(const QString& name, const QByteArray& inhalt, Neue_Datei neu)
 {
     const QString pfad = Im_Arbeitsordner(name);
+    const bool gibt_es = QFileInfo::exists(pfad);
     QSaveFile datei(pfad);
     errno = 0;
     // Unbuffered: a write error that only showed when the buffer is flushed at
@@ -123,6 +214,16 @@ void Datei_schreiben(const QString& name, const QByteArray& inhalt)
     // truncated one.
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Schreibfehler(pfad, errno);
+    if (!gibt_es && neu == Neue_Datei::Wie_der_Ordner) {
+        // Before the file appears under its name, so that no other copy finds
+        // it without the rights it needs. Failing, it keeps the rights it was
+        // made with: on a share whose server sets the rights itself, its
+        // settings hold anyway.
+        struct stat info {};
+        if (::fstat(datei.handle(), &info) == 0)
+            (void)::fchmod(datei.handle(),
+                           (info.st_mode & 07777) | Rechte_fuer_den_Ordner(QFileInfo(pfad).absolutePath()));
+    }
     errno = 0;
     if (datei.write(inhalt) != inhalt.size()) {
         const int nummer = errno;

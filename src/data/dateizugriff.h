@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 // Paths are taken as Im_Arbeitsordner (arbeitsordner.h) gives them: a relative
 // one names a file in the working folder, whatever the current folder is.
 
@@ -24,6 +26,14 @@ public:
     QByteArray Rest_lesen(qsizetype hoechstens);
 
     qint64 Groesse() const;
+    // Its length and the time of its last change, to see whether another
+    // program wrote it meanwhile.
+    struct Stand {
+        qint64 groesse = 0;
+        qint64 geaendert_ns = 0;
+        bool operator==(const Stand&) const = default;
+    };
+    Stand Jetziger_Stand() const;
     // Moves to a position counted from the start of the file.
     void Springen(qint64 stelle);
 
@@ -32,6 +42,42 @@ private:
     int m_fd;
 };
 
+// An existing file opened for changes in place, for a program that may write
+// it but not replace it. Errors throw Standardfehler.
+class Schreibdatei {
+public:
+    explicit Schreibdatei(const QString& pfad);
+    ~Schreibdatei();
+    Schreibdatei(const Schreibdatei&) = delete;
+    Schreibdatei& operator=(const Schreibdatei&) = delete;
+
+    qint64 Groesse() const;
+    // Exactly `anzahl` bytes from `stelle`; fewer there throw Dateiende.
+    QByteArray Lesen_ab(qint64 stelle, qsizetype anzahl);
+    void Schreiben_ab(qint64 stelle, const QByteArray& bytes);
+    void Kuerzen(qint64 groesse);
+    // Returns once what was written lies on the disk.
+    void Sichern();
+
+private:
+    int m_fd;
+};
+
+// Who may read and write a file the program makes anew. A file that is
+// replaced keeps the rights of the old one.
+enum class Neue_Datei {
+    // as the user's umask says: task sets, result files, the password file
+    Wie_die_Maske,
+    // also whoever may write the folder, the group of a class folder above
+    // all, whatever the umask of the one who made it: the log and its lock,
+    // which every copy sharing the folder writes
+    Wie_der_Ordner,
+};
+
+// The rights to add to a file made anew in `ordner`: read and write for the
+// group, and for everyone else, where they may write the folder.
+mode_t Rechte_fuer_den_Ordner(const QString& ordner);
+
 // Replaces the file's content as a whole: a failed or interrupted write leaves
 // the old file as it was. Errors throw Standardfehler.
-void Datei_schreiben(const QString& pfad, const QByteArray& inhalt);
+void Datei_schreiben(const QString& pfad, const QByteArray& inhalt, Neue_Datei neu = Neue_Datei::Wie_die_Maske);

@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <array>
 #include <cstddef>
+#include <functional>
 
 // One entry of the total-results log, byte for byte as it lies in the file.
 // The reserved bytes mean nothing: a new entry has zeros there, a copied one
@@ -43,15 +44,31 @@ inline const QString Gesamtprotokoll = QStringLiteral("Erg_Gesa.GES");
 // The entry for the game that has just ended.
 Gesamtergebnis Neuer_Eintrag(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt);
 
-// Adds the entry behind the newest 19 of the log, which thus keeps at most 20.
-// Several programs may share the working folder: the whole read and rewrite
-// holds a lock beside the log (Protokollsperre, which waits for the other
-// copies), and the log is replaced as a whole, so an interrupted append
-// leaves the old log. Errors throw Standardfehler and leave the log unchanged.
-void Gesamtergebnis_anhaengen(const Gesamtergebnis& neu, const QString& datei = Gesamtprotokoll,
-                              const Sperrfristen& fristen = {});
+// Where an append may be stopped, so that a test can end the program there
+// as a crash would.
+enum class Anhaengeschritt {
+    Gesperrt,    // the lock is taken, nothing is written yet
+    Geschrieben, // a copy that appends in place has written, not yet shortened
+};
+using Anhaengehalt = std::function<void(Anhaengeschritt)>;
 
-// Reads the whole entries of the log, the newest 20 at most, into the list.
+// Adds the entry behind the newest 19 of the log, which thus keeps at most 20.
+// Several programs may share the working folder: the whole read and write
+// holds a lock beside the log (Protokollsperre, which waits for the other
+// copies). A copy that may replace the log replaces it as a whole, so an
+// interrupted append leaves the old log. A copy that may write the log but
+// not replace it (another user's log in a class folder, where nobody may
+// replace another's files) appends in place, so that the log then holds up to
+// 40 entries, of which the newest 20 count; once full, the newest 19 and the
+// new one are written to its front, where no reader looks while it is that
+// long, and the log is then cut to them. Interrupted at any moment, the log
+// thus reads as whole entries, and every append that returned is in it.
+// Errors throw Standardfehler and leave the log's newest 20 unchanged.
+void Gesamtergebnis_anhaengen(const Gesamtergebnis& neu, const QString& datei = Gesamtprotokoll,
+                              const Sperrfristen& fristen = {}, const Anhaengehalt& halt = {});
+
+// Reads the whole entries of the log, the newest 20 at most, into the list; a
+// log that another copy changes meanwhile is read again.
 // A missing log leaves the list as it was, and so does an error, which throws
 // Standardfehler. The log is only read, so a write-protected one can be shown.
 void Gesamtergebnisse_lesen(Gesamtergebnisliste& liste, const QString& datei = Gesamtprotokoll);

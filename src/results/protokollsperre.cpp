@@ -1,64 +1,29 @@
 #include "results/protokollsperre.h"
 
+#include "data/dateizugriff.h"
 #include "data/standardfehler.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using std::chrono::milliseconds;
 
 namespace {
 
-// A refusal other than "held" where no lock stands, this many times running,
-// is the folder's own error.
+// An existing lock file that cannot be opened this many times running is
+// refused for good; once may be the moment between its making and its rights.
 constexpr int Fehlversuche = 3;
-
-Standardfehler Sperrfehler(QLockFile::LockError fehler)
-{
-    return Standardfehler::Aus_Fehlernummer(fehler == QLockFile::PermissionError ? EACCES : EIO);
-}
-
-// The toolkit's lock file holds, one a line, the holder's process id, its
-// program, its host name, its machine id and its boot id. Like the toolkit,
-// the machine id decides where both are known, the host name otherwise.
-bool Von_diesem_Rechner(const QByteArray& inhalt)
-{
-    const QList<QByteArray> zeilen = inhalt.split('\n');
-    bool zahl = false;
-    if (zeilen.size() < 3 || zeilen[0].toLongLong(&zahl) <= 0 || !zahl)
-        return false;
-    const QByteArray seine_id = zeilen.value(3);
-    const QByteArray unsere_id = QSysInfo::machineUniqueId();
-    if (!seine_id.isEmpty() && !unsere_id.isEmpty())
-        return seine_id == unsere_id;
-    const QString name = QString::fromUtf8(zeilen[2]);
-    return name.isEmpty() || name == QSysInfo::machineHostName();
-}
-
-// Removes a lock that has stood unchanged for too long, unless it changed
-// hands meanwhile; true when it is gone. Under the guard the toolkit itself
-// takes for that, so that two copies never break one lock, nor one the new
-// lock of a third.
-bool Aufbrechen(QLockFile& wache, const QString& pfad, const Sperrblick& gesehen)
-{
-    if (!wache.tryLock(0)) {
-        if (wache.error() != QLockFile::LockFailedError)
-            throw Sperrfehler(wache.error());
-        return false; // another copy breaks it now
-    }
-    const bool unveraendert = Sperre_ansehen(pfad) == gesehen;
-    if (unveraendert && ::unlink(QFile::encodeName(pfad).constData()) != 0 && errno != ENOENT)
-        throw Standardfehler::Aus_Fehlernummer(errno);
-    wache.unlock();
-    return unveraendert;
-}
+// The holder's mark at the start of the lock file: its process and a number
+// of its own, so that two holders never leave the same mark.
+constexpr qsizetype Markenlaenge = 32;
 
 void Pause(milliseconds pause)
 {
@@ -66,75 +31,98 @@ void Pause(milliseconds pause)
     QThread::msleep(ulong(QRandomGenerator::global()->bounded(mitte / 2, mitte * 3 / 2 + 1)));
 }
 
+int Sperrdatei_oeffnen(const QString& pfad, milliseconds pause)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    for (int versuch = 1;; ++versuch) {
+        int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            // Failing, the file keeps the rights it was made with: on a share
+            // whose server sets the rights itself, its settings hold anyway.
+            struct stat info {};
+            if (::fstat(fd, &info) == 0)
+                (void)::fchmod(fd, (info.st_mode & 07777) | Rechte_fuer_den_Ordner(QFileInfo(pfad).absolutePath()));
+            return fd;
+        }
+        if (errno != EEXIST)
+            throw Standardfehler::Aus_Fehlernummer(errno);
+        fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0)
+            return fd;
+        // Removed meanwhile, or just made by another copy that has not yet
+        // given it the folder's rights.
+        if ((errno != ENOENT && errno != EACCES) || versuch >= Fehlversuche)
+            throw Standardfehler::Aus_Fehlernummer(errno);
+        Pause(pause);
+    }
+}
+
+// True when the lock is taken; false while another holds it.
+bool Nehmen(int fd)
+{
+    struct flock sperre {};
+    sperre.l_type = F_WRLCK;
+    sperre.l_whence = SEEK_SET;
+    // Locks of the open file, not of the process: two threads of one program
+    // exclude each other as two programs do.
+    if (::fcntl(fd, F_OFD_SETLK, &sperre) == 0)
+        return true;
+    if (errno == EAGAIN || errno == EACCES || errno == EINTR)
+        return false;
+    throw Standardfehler::Aus_Fehlernummer(errno);
+}
+
+QByteArray Marke_lesen(int fd)
+{
+    QByteArray marke(Markenlaenge, '\0');
+    const ssize_t n = ::pread(fd, marke.data(), size_t(marke.size()), 0);
+    marke.truncate(n < 0 ? 0 : qsizetype(n));
+    return marke;
+}
+
+void Marke_setzen(int fd)
+{
+    const QByteArray marke = QByteArray::number(qint64(::getpid())) + ' '
+                             + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    // A mark that cannot be written only makes waiting copies give up
+    // sooner; the append itself is told its own errors.
+    (void)::pwrite(fd, marke.leftJustified(Markenlaenge, ' ').constData(), size_t(Markenlaenge), 0);
+}
+
 } // namespace
 
-Sperrurteil Sperrbeobachtung::Ansehen(const Sperrblick& blick, milliseconds jetzt)
+Sperrurteil Sperrbeobachtung::Ansehen(const QByteArray& marke, milliseconds jetzt)
 {
-    if (!blick.vorhanden) {
-        m_zuletzt.reset();
-        return Sperrurteil::Warten;
-    }
-    if (m_zuletzt != blick) {
-        m_zuletzt = blick;
+    if (m_zuletzt != marke) {
+        m_zuletzt = marke;
         m_seit = jetzt;
         return Sperrurteil::Warten;
     }
-    const milliseconds unveraendert = jetzt - m_seit;
-    if (blick.von_diesem_Rechner)
-        return unveraendert >= m_fristen.haengt ? Sperrurteil::Aufgeben : Sperrurteil::Warten;
-    return unveraendert >= m_fristen.veraltet ? Sperrurteil::Aufbrechen : Sperrurteil::Warten;
+    return jetzt - m_seit >= m_fristen.haengt ? Sperrurteil::Aufgeben : Sperrurteil::Warten;
 }
 
-Sperrblick Sperre_ansehen(const QString& pfad)
+Protokollsperre::Protokollsperre(const QString& pfad, const Sperrfristen& fristen)
 {
-    Sperrblick blick;
-    const QFileInfo info(pfad);
-    if (!info.exists())
-        return blick;
-    blick.vorhanden = true;
-    blick.geaendert_ms = info.lastModified().toMSecsSinceEpoch();
-    QFile datei(pfad);
-    // A lock file that cannot be read (a folder, another user's) counts as one from elsewhere.
-    if (datei.open(QIODevice::ReadOnly)) {
-        blick.inhalt = datei.read(4096);
-        blick.von_diesem_Rechner = Von_diesem_Rechner(blick.inhalt);
+    const int fd = Sperrdatei_oeffnen(pfad, fristen.pause);
+    try {
+        Sperrbeobachtung beobachtung(fristen);
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!Nehmen(fd)) {
+            if (beobachtung.Ansehen(Marke_lesen(fd), milliseconds(uhr.elapsed())) == Sperrurteil::Aufgeben)
+                throw Standardfehler::Aus_Fehlernummer(EAGAIN);
+            Pause(fristen.pause);
+        }
+        Marke_setzen(fd);
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
-    return blick;
+    m_fd = fd;
 }
 
-Protokollsperre::Protokollsperre(const QString& pfad, const Sperrfristen& fristen) : m_sperre(pfad)
+Protokollsperre::~Protokollsperre()
 {
-    // The toolkit still breaks the lock of a holder on this computer that no
-    // longer runs; every other judgement is made here, by the lock's changes.
-    m_sperre.setStaleLockTime(0);
-    QLockFile wache(pfad + QStringLiteral(".rmlock"));
-    Sperrbeobachtung beobachtung(fristen);
-    QElapsedTimer uhr;
-    uhr.start();
-    int fehler_in_folge = 0;
-    for (;;) {
-        if (m_sperre.tryLock(0))
-            return;
-        const Sperrblick blick = Sperre_ansehen(pfad);
-        // On a network share a lock made by another copy in the same moment
-        // can be refused with another error than "held"; only where no lock
-        // stands is such an error the folder's own.
-        if (m_sperre.error() != QLockFile::LockFailedError && !blick.vorhanden) {
-            if (++fehler_in_folge >= Fehlversuche)
-                throw Sperrfehler(m_sperre.error());
-        } else {
-            fehler_in_folge = 0;
-        }
-        switch (beobachtung.Ansehen(blick, milliseconds(uhr.elapsed()))) {
-        case Sperrurteil::Warten:
-            break;
-        case Sperrurteil::Aufbrechen:
-            if (Aufbrechen(wache, pfad, blick))
-                continue;
-            break;
-        case Sperrurteil::Aufgeben:
-            throw Standardfehler::Aus_Fehlernummer(EAGAIN);
-        }
-        Pause(fristen.pause);
-    }
+    // Closing gives the lock back.
+    ::close(m_fd);
 }

@@ -1,72 +1,58 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLockFile>
 #include <QString>
 
 #include <chrono>
 #include <optional>
 
-// How long the lock beside the log may stand unchanged before it is judged.
-// Copies of the program on one computer or on several share the log; each
-// holds the lock for the milliseconds of one append, so a lock that keeps
-// changing hands is always waited for.
+// How long a copy waits for the lock beside the log. Copies of the program
+// on one computer or on several share the log; each holds the lock for the
+// milliseconds of one append, so a lock that keeps changing hands is always
+// waited for.
 struct Sperrfristen {
-    // A lock from another computer that has not changed for this long was left
-    // by a copy that ended without giving it back, and is broken. The time is
-    // taken on this computer's own clock, so clocks that differ between the
-    // computers do not matter.
-    std::chrono::milliseconds veraltet{10'000};
-    // A copy on this computer that lives and has held the same lock for this
-    // long hangs: the entry is given up, its lock is left alone.
+    // A lock that has not changed hands for this long is held by a copy that
+    // hangs, or by a computer that left the network while it held it and
+    // whose file server has not yet given it back: the entry is given up.
     std::chrono::milliseconds haengt{60'000};
     // Between two tries; each pause is drawn between half and one and a half
     // of it, so that waiting copies do not try in step.
     std::chrono::milliseconds pause{40};
 };
 
-// One look at a lock another copy holds: what its file holds and when it was
-// last written. A lock given back meanwhile is not `vorhanden`.
-struct Sperrblick {
-    bool vorhanden = false;
-    QByteArray inhalt;
-    qint64 geaendert_ms = 0;
-    // Its holder runs on this computer, which the toolkit's lock has checked
-    // to be alive; for a holder elsewhere it cannot.
-    bool von_diesem_Rechner = false;
+enum class Sperrurteil { Warten, Aufgeben };
 
-    bool operator==(const Sperrblick&) const = default;
-};
-
-enum class Sperrurteil { Warten, Aufbrechen, Aufgeben };
-
-// Judges the looks at a held lock one after the other, by how long the same
-// lock has stood unchanged, on a monotonic clock given in `jetzt`.
+// Judges the marks a waiting copy reads in the lock file one after the other:
+// each holder writes a mark of its own there, so a mark that stays is a lock
+// that has not changed hands. `jetzt` is a monotonic clock.
 class Sperrbeobachtung {
 public:
     explicit Sperrbeobachtung(const Sperrfristen& fristen) : m_fristen(fristen) {}
-    Sperrurteil Ansehen(const Sperrblick& blick, std::chrono::milliseconds jetzt);
+    Sperrurteil Ansehen(const QByteArray& marke, std::chrono::milliseconds jetzt);
 
 private:
     Sperrfristen m_fristen;
-    std::optional<Sperrblick> m_zuletzt;
+    std::optional<QByteArray> m_zuletzt;
     std::chrono::milliseconds m_seit{0};
 };
 
-// The lock file as it stands now.
-Sperrblick Sperre_ansehen(const QString& pfad);
-
-// Holds the lock file `pfad` while it lives. Taking it waits as long as
-// another copy holds it and the lock keeps changing hands or its holder lives;
-// a lock left behind is broken. Throws Standardfehler when the lock cannot be
-// made at all (permission, I/O) and when a living copy on this computer
-// never gives it back.
+// Holds the lock on the file `pfad` while it lives. The lock is the system's
+// own lock on that file, which the system gives back when its holder ends in
+// whatever way, also when it is killed; a file server gives back the locks of
+// a computer that has gone. The file itself stays, so that copies of
+// different users can share it in a folder where nobody may delete another's
+// files; made anew, it is readable and writable for whoever may write the
+// folder. Taking the lock waits as long as another copy holds it and it keeps
+// changing hands. Throws Standardfehler when the lock file cannot be opened
+// (permission, I/O, a folder in its place) and when one holder keeps the lock
+// for longer than `haengt` (EAGAIN).
 class Protokollsperre {
 public:
     explicit Protokollsperre(const QString& pfad, const Sperrfristen& fristen = {});
+    ~Protokollsperre();
     Protokollsperre(const Protokollsperre&) = delete;
     Protokollsperre& operator=(const Protokollsperre&) = delete;
 
 private:
-    QLockFile m_sperre;
+    int m_fd = -1;
 };

@@ -8,13 +8,17 @@
 //       of its games, and fails if so.
 //   protokoll_schreiber --absturz
 //       takes the log's lock and ends without giving it back.
+//   protokoll_schreiber --halten gesperrt|geschrieben NAME
+//       appends one game of NAME, stops at that point of the append, writes
+//       "halte" and waits there to be killed.
 
 #include "data/standardfehler.h"
 #include "results/gesamtergebnis.h"
+#include "results/protokollsperre.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QLockFile>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -48,10 +52,26 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList argumente = app.arguments();
     if (argumente.value(1) == QStringLiteral("--absturz")) {
-        QLockFile sperre(Gesamtprotokoll + QStringLiteral(".lock"));
-        if (!sperre.lock())
-            return 2;
+        const Protokollsperre sperre(Gesamtprotokoll + QStringLiteral(".lock"));
         ::_exit(0);
+    }
+    if (argumente.value(1) == QStringLiteral("--halten") && argumente.size() == 4) {
+        const Anhaengeschritt halt = argumente[2] == QStringLiteral("gesperrt") ? Anhaengeschritt::Gesperrt
+                                                                               : Anhaengeschritt::Geschrieben;
+        Spielstand stand;
+        stand.Spielername = argumente[3];
+        stand.Punkte_moeglich = 4;
+        auto satz = std::make_unique<Aufgabensatz>();
+        Gesamtergebnis_anhaengen(Neuer_Eintrag(stand, *satz, QDateTime::currentDateTime()), Gesamtprotokoll, {},
+                                 [halt](Anhaengeschritt schritt) {
+                                     if (schritt != halt)
+                                         return;
+                                     std::printf("halte\n");
+                                     std::fflush(stdout);
+                                     for (;;)
+                                         QThread::sleep(60);
+                                 });
+        return 3; // not killed where it stopped
     }
     if (argumente.size() != 4)
         return 2;

@@ -16,11 +16,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QMap>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QSysInfo>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -349,25 +348,36 @@ Gesamtergebnis Neues_Spiel(Eintrag& soll)
 
 void Test_Gesamtprotokoll::Lesen_und_anhaengen_data()
 {
-    QTest::addColumn<int>("vorher"); // whole entries in the log; -1: no log
-    QTest::addColumn<int>("rest");   // bytes of a torn entry behind them
+    QTest::addColumn<bool>("am_ort"); // the log may be written but not replaced
+    QTest::addColumn<int>("vorher");  // whole entries in the log; -1: no log
+    QTest::addColumn<int>("rest");    // bytes of a torn entry behind them
     QTest::addColumn<int>("gelesen");
-    QTest::addColumn<int>("danach");
+    QTest::addColumn<int>("danach"); // whole entries in the file after the append
 
-    QTest::newRow("kein Protokoll") << -1 << 0 << 0 << 1;
-    QTest::newRow("leere Datei") << 0 << 0 << 0 << 1;
-    QTest::newRow("ein Eintrag") << 1 << 0 << 1 << 2;
-    QTest::newRow("19 Einträge") << 19 << 0 << 19 << 20;
-    QTest::newRow("20 Einträge: der älteste fällt") << 20 << 0 << 20 << 20;
-    QTest::newRow("25 Einträge") << 25 << 0 << 20 << 20;
-    QTest::newRow("abgerissener Eintrag") << 3 << 100 << 3 << 4;
-    QTest::newRow("nur ein abgerissener") << 0 << 155 << 0 << 1;
-    QTest::newRow("20 und ein halber") << 20 << 78 << 20 << 20;
-    QTest::newRow("1000 Einträge und Rest") << 1000 << 50 << 20 << 20;
+    QTest::newRow("kein Protokoll") << false << -1 << 0 << 0 << 1;
+    QTest::newRow("leere Datei") << false << 0 << 0 << 0 << 1;
+    QTest::newRow("ein Eintrag") << false << 1 << 0 << 1 << 2;
+    QTest::newRow("19 Einträge") << false << 19 << 0 << 19 << 20;
+    QTest::newRow("20 Einträge: der älteste fällt") << false << 20 << 0 << 20 << 20;
+    QTest::newRow("25 Einträge") << false << 25 << 0 << 20 << 20;
+    QTest::newRow("abgerissener Eintrag") << false << 3 << 100 << 3 << 4;
+    QTest::newRow("nur ein abgerissener") << false << 0 << 155 << 0 << 1;
+    QTest::newRow("20 und ein halber") << false << 20 << 78 << 20 << 20;
+    QTest::newRow("1000 Einträge und Rest") << false << 1000 << 50 << 20 << 20;
+    // In place the file grows to 40 entries, of which the newest 20 count,
+    // and is then cut to the newest 19 and the new one.
+    QTest::newRow("am Ort: leere Datei") << true << 0 << 0 << 0 << 1;
+    QTest::newRow("am Ort: über einen abgerissenen") << true << 3 << 100 << 3 << 4;
+    QTest::newRow("am Ort: 20 Einträge, die Datei wächst") << true << 20 << 0 << 20 << 21;
+    QTest::newRow("am Ort: 39 Einträge") << true << 39 << 0 << 20 << 40;
+    QTest::newRow("am Ort: 40 Einträge, gekürzt") << true << 40 << 0 << 20 << 20;
+    QTest::newRow("am Ort: 40 und ein halber") << true << 40 << 78 << 20 << 20;
+    QTest::newRow("am Ort: 1000 Einträge und Rest") << true << 1000 << 50 << 20 << 20;
 }
 
 void Test_Gesamtprotokoll::Lesen_und_anhaengen()
 {
+    QFETCH(bool, am_ort);
     QFETCH(int, vorher);
     QFETCH(int, rest);
     QFETCH(int, gelesen);
@@ -377,6 +387,16 @@ void Test_Gesamtprotokoll::Lesen_und_anhaengen()
     const int n = std::max(vorher, 0);
     if (vorher >= 0)
         ordner.Schreiben(Gesamtprotokoll, Protokoll(Alte(1, n)) + QByteArray(rest, 'R'));
+    std::optional<Als_gewoehnlicher_Nutzer> nutzer;
+    if (am_ort) {
+        // A folder that takes no new files: the log and its lock may be
+        // written, not replaced.
+        ordner.Schreiben(Gesamtprotokoll + QStringLiteral(".lock"), {});
+        Rechte_setzen(ordner.Pfad(Gesamtprotokoll), 0666);
+        Rechte_setzen(ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock")), 0666);
+        Rechte_setzen(ordner.Pfad("."), 0555);
+        nutzer.emplace();
+    }
 
     // A list read before, which a missing log must leave as it is.
     Gesamtergebnisliste liste;
@@ -391,10 +411,19 @@ void Test_Gesamtprotokoll::Lesen_und_anhaengen()
 
     Eintrag neu;
     Gesamtergebnis_anhaengen(Neues_Spiel(neu));
+    nutzer.reset();
     const QByteArray protokoll = ordner.Lesen(Gesamtprotokoll);
     QCOMPARE(protokoll.size(), danach * Eintragslaenge);
     QCOMPARE(protokoll, Protokoll(Alte(n - danach + 2, n)) + neu.Bytes());
-    QCOMPARE(QDir(ordner.Pfad(".")).entryList(QDir::Files | QDir::Hidden), QStringList{Gesamtprotokoll});
+    QCOMPARE(QDir(ordner.Pfad(".")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{Gesamtprotokoll, Gesamtprotokoll + QStringLiteral(".lock")}));
+
+    // Read back: the newest 20, the new one last.
+    Gesamtergebnisse_lesen(liste);
+    QCOMPARE(liste.Anzahl, std::min(danach, Max_Gesamtergebnisse));
+    QCOMPARE(Abbild(liste.Eintraege[liste.Anzahl - 1]), neu.Bytes());
+    if (liste.Anzahl > 1)
+        QCOMPARE(Eintrag::Aus(Abbild(liste.Eintraege[0])), Alt(n - liste.Anzahl + 2));
 }
 
 void Test_Gesamtprotokoll::Schreibgeschuetztes_Protokoll()
@@ -420,7 +449,8 @@ void Test_Gesamtprotokoll::Schreibgeschuetztes_Protokoll()
         QCOMPARE(fehler.Meldungstext(), QStringLiteral("Dateizugriff verweigert"));
     }
     QCOMPARE(ordner.Lesen(Gesamtprotokoll), vorher);
-    QCOMPARE(QDir(ordner.Pfad(".")).entryList(QDir::Files | QDir::Hidden), QStringList{Gesamtprotokoll});
+    QCOMPARE(QDir(ordner.Pfad(".")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{Gesamtprotokoll, Gesamtprotokoll + QStringLiteral(".lock")}));
 }
 
 // The entry of a game that has just ended is written in the background: a log
@@ -431,11 +461,12 @@ void Test_Gesamtprotokoll::Im_Hintergrund_geschrieben()
     using namespace std::chrono_literals;
     Testordner ordner;
     ordner.Schreiben(Gesamtprotokoll, Protokoll(Alte(1, 2)));
-    QLockFile sperre(ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock")));
+    const QString pfad = ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock"));
+    std::optional<Protokollsperre> sperre;
     const auto spaeter_freigeben = [&sperre] {
         return std::thread([&sperre] {
             std::this_thread::sleep_for(200ms);
-            sperre.unlock();
+            sperre.reset();
         });
     };
     const auto satz = Satz_mit_12_Aufgaben();
@@ -447,7 +478,7 @@ void Test_Gesamtprotokoll::Im_Hintergrund_geschrieben()
     {
         Ergebnisse ergebnisse;
         QSignalSpy fehler(&ergebnisse, &Ergebnisse::Protokollfehler);
-        QVERIFY(sperre.lock());
+        sperre.emplace(pfad);
         stand.Spielername = QStringLiteral("Anna");
         ergebnisse.Gesamtergebnis_anhaengen(stand, *satz, Jetzt);
         QCOMPARE(ordner.Lesen(Gesamtprotokoll), Protokoll(Alte(1, 2)));
@@ -459,7 +490,7 @@ void Test_Gesamtprotokoll::Im_Hintergrund_geschrieben()
         QCOMPARE(Eintrag::Aus(Abbild(ergebnisse.Gesamtliste().Eintraege[2])).name, QByteArray("Anna"));
 
         // A game that ends just before the program does.
-        QVERIFY(sperre.lock());
+        sperre.emplace(pfad);
         stand.Spielername = QStringLiteral("Bert");
         ergebnisse.Gesamtergebnis_anhaengen(stand, *satz, Jetzt);
         freigabe = spaeter_freigeben();
@@ -522,126 +553,47 @@ void Test_Gesamtprotokoll::Schreibfehler_jeder_Art()
 void Test_Gesamtprotokoll::Sperrurteile_data()
 {
     QTest::addColumn<QList<int>>("zeiten"); // ms on the waiting copy's clock
-    // Each look: "-" no lock, "?" a lock that cannot be read, else its
-    // content's letter and the digit of its file time.
-    QTest::addColumn<QStringList>("blicke");
-    QTest::addColumn<bool>("hier"); // a readable lock's holder runs on this computer
-    // W: wait, B: break it, G: give the entry up.
+    QTest::addColumn<QStringList>("marken"); // the holder's mark at each look; "-": none written
+    // W: wait, G: give the entry up.
     QTest::addColumn<QString>("urteile");
 
-    // The lock's fristen are 10 s for a lock from elsewhere and 60 s for a
-    // living holder here.
-    QTest::newRow("fremd, unverändert") << QList<int>{0, 5000, 9999, 10000} << QStringList{"A1", "A1", "A1", "A1"}
-                                        << false << "WWWB";
-    QTest::newRow("fremd, wechselt die Hand") << QList<int>{0, 6000, 12000, 15999, 16000}
-                                              << QStringList{"A1", "B1", "B1", "B1", "B1"} << false << "WWWWB";
-    QTest::newRow("fremd, derselbe nimmt sie neu") << QList<int>{0, 8000, 17999, 18000}
-                                                   << QStringList{"A1", "A2", "A2", "A2"} << false << "WWWB";
-    QTest::newRow("fremd, zwischendurch frei") << QList<int>{0, 9000, 9500, 19499, 19500}
-                                               << QStringList{"A1", "-", "A1", "A1", "A1"} << false << "WWWWB";
-    QTest::newRow("hier, lebt") << QList<int>{0, 10000, 59999, 60000} << QStringList{"A1", "A1", "A1", "A1"} << true
-                                << "WWWG";
-    QTest::newRow("hier, wechselt die Hand") << QList<int>{0, 50000, 109999, 110000}
-                                             << QStringList{"A1", "B1", "B1", "B1"} << true << "WWWG";
-    QTest::newRow("unlesbar") << QList<int>{0, 9999, 10000} << QStringList{"?", "?", "?"} << false << "WWB";
+    // A holder may keep the lock for 60 s.
+    QTest::newRow("derselbe Halter") << QList<int>{0, 30000, 59999, 60000} << QStringList{"A", "A", "A", "A"}
+                                     << "WWWG";
+    QTest::newRow("wechselt die Hand") << QList<int>{0, 50000, 109999, 110000} << QStringList{"A", "B", "B", "B"}
+                                       << "WWWG";
+    QTest::newRow("wechselt ständig") << QList<int>{0, 50000, 100000, 150000, 200000}
+                                      << QStringList{"A", "B", "A", "B", "A"} << "WWWWW";
+    QTest::newRow("ohne Marke") << QList<int>{0, 59999, 60000} << QStringList{"-", "-", "-"} << "WWG";
 }
 
 void Test_Gesamtprotokoll::Sperrurteile()
 {
     QFETCH(QList<int>, zeiten);
-    QFETCH(QStringList, blicke);
-    QFETCH(bool, hier);
+    QFETCH(QStringList, marken);
     QFETCH(QString, urteile);
 
     Sperrbeobachtung beobachtung(Sperrfristen{});
     QString ist;
     for (int i = 0; i < zeiten.size(); ++i) {
-        Sperrblick blick;
-        const QString b = blicke[i];
-        blick.vorhanden = b != QStringLiteral("-");
-        if (blick.vorhanden && b != QStringLiteral("?")) {
-            blick.inhalt = b.left(1).toLatin1();
-            blick.geaendert_ms = b.mid(1).toLongLong();
-            blick.von_diesem_Rechner = hier;
-        }
-        switch (beobachtung.Ansehen(blick, std::chrono::milliseconds(zeiten[i]))) {
-        case Sperrurteil::Warten:
-            ist += u'W';
-            break;
-        case Sperrurteil::Aufbrechen:
-            ist += u'B';
-            break;
-        case Sperrurteil::Aufgeben:
-            ist += u'G';
-            break;
-        }
+        const QByteArray marke = marken[i] == QStringLiteral("-") ? QByteArray() : marken[i].toLatin1();
+        ist += beobachtung.Ansehen(marke, std::chrono::milliseconds(zeiten[i])) == Sperrurteil::Warten ? u'W' : u'G';
     }
     QCOMPARE(ist, urteile);
-}
-
-void Test_Gesamtprotokoll::Rechner_der_Sperre_data()
-{
-    QTest::addColumn<QString>("inhalt"); // %H: this computer's host name, %I: its machine id
-    QTest::addColumn<bool>("hier");
-
-    QTest::newRow("eigene Kennung") << "4242\nTessaro\n%H\n%I\nboot\n" << true;
-    QTest::newRow("eigene Kennung, anderer Name") << "4242\nTessaro\nanderer\n%I\nboot\n" << true;
-    QTest::newRow("fremde Kennung, gleicher Name") << "4242\nTessaro\n%H\n0123456789abcdef\nboot\n" << false;
-    QTest::newRow("ohne Kennung, gleicher Name") << "4242\nTessaro\n%H\n" << true;
-    QTest::newRow("ohne Kennung, anderer Name") << "4242\nTessaro\nanderer\n" << false;
-    QTest::newRow("keine Prozessnummer") << "Tessaro\n%H\n%I\n" << false;
-    QTest::newRow("leer") << "" << false;
-}
-
-// Whether the holder runs on this computer is decided as the toolkit's lock
-// decides it: by the machine id where both are known, else by the host name.
-void Test_Gesamtprotokoll::Rechner_der_Sperre()
-{
-    QFETCH(QString, inhalt);
-    QFETCH(bool, hier);
-
-    const QByteArray id = QSysInfo::machineUniqueId();
-    if (inhalt.contains(QStringLiteral("%I")) && id.isEmpty())
-        QSKIP("Dieser Rechner hat keine Maschinenkennung");
-    Testordner ordner;
-    const QString pfad = ordner.Pfad(QStringLiteral("x.lock"));
-    ordner.Schreiben(QStringLiteral("x.lock"), inhalt.replace(QStringLiteral("%H"), QSysInfo::machineHostName())
-                                                   .replace(QStringLiteral("%I"), QString::fromLatin1(id))
-                                                   .toUtf8());
-    const Sperrblick blick = Sperre_ansehen(pfad);
-    QVERIFY(blick.vorhanden);
-    QCOMPARE(blick.von_diesem_Rechner, hier);
-
-    // The toolkit's own lock, taken by this program, is one of this computer.
-    QVERIFY(QFile::remove(pfad));
-    QVERIFY(!Sperre_ansehen(pfad).vorhanden);
-    QLockFile eigene(pfad);
-    QVERIFY(eigene.lock());
-    QVERIFY(Sperre_ansehen(pfad).von_diesem_Rechner);
 }
 
 namespace {
 
 // Short, so that the cases of a held lock run in a second each.
-const Sperrfristen Kurze_Fristen{std::chrono::milliseconds(200), std::chrono::milliseconds(1000),
-                                 std::chrono::milliseconds(10)};
+const Sperrfristen Kurze_Fristen{std::chrono::milliseconds(1000), std::chrono::milliseconds(10)};
 
-// A lock file as a copy on another computer leaves it.
-QByteArray Fremde_Sperre(int pid)
+// Writes a mark into the lock file, as a copy that has just taken the lock does.
+void Marke_schreiben(const QString& pfad, int nummer)
 {
-    return QByteArray::number(pid) + "\nTessaro\nanderer-rechner\n0123456789abcdef\nboot\n";
-}
-
-// Replaces the lock file at once, as the file server shows a lock that has
-// changed hands between two looks.
-void Sperre_ersetzen(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile neu(pfad + QStringLiteral(".neu"));
-    if (!neu.open(QIODevice::WriteOnly) || neu.write(inhalt) != inhalt.size())
-        qFatal("Sperre nicht geschrieben");
-    neu.close();
-    if (::rename(QFile::encodeName(neu.fileName()).constData(), QFile::encodeName(pfad).constData()) != 0)
-        qFatal("Sperre nicht ersetzt");
+    QFile sperre(pfad);
+    const QByteArray marke = QByteArray::number(nummer).leftJustified(32, ' ');
+    if (!sperre.open(QIODevice::ReadWrite) || sperre.write(marke) != marke.size())
+        qFatal("Marke nicht geschrieben");
 }
 
 } // namespace
@@ -651,18 +603,18 @@ void Test_Gesamtprotokoll::Gehaltene_Sperre_data()
     QTest::addColumn<QString>("fall");
     QTest::addColumn<QString>("meldung"); // empty: the entry is written
 
-    QTest::newRow("verwaist auf einem anderen Rechner") << "verwaist" << QString();
-    QTest::newRow("anderer Rechner, wechselt die Hand") << "wechselt" << QString();
-    QTest::newRow("lebt hier und gibt sie zurück") << "zurueck" << QString();
-    QTest::newRow("lebt hier und hängt") << "haengt" << QStringLiteral("E/A-Fehler %1").arg(EAGAIN);
+    QTest::newRow("Sperrdatei eines beendeten Programms") << "liegt" << QString();
+    QTest::newRow("wechselt die Hand") << "wechselt" << QString();
+    QTest::newRow("Halter gibt sie zurück") << "zurueck" << QString();
+    QTest::newRow("Halter hängt") << "haengt" << QStringLiteral("E/A-Fehler %1").arg(EAGAIN);
     QTest::newRow("ein Ordner an ihrer Stelle") << "ordner" << QStringLiteral("E/A-Fehler %1").arg(EISDIR);
     QTest::newRow("Ordner nimmt keine Sperre") << "schreibgeschuetzt" << QStringLiteral("Dateizugriff verweigert");
 }
 
 // The entry waits for a lock that another holds as long as that lock keeps
-// changing hands or its holder lives here, breaks one that is left behind,
-// and gives up only when the log cannot be written or a holder here hangs.
-// Whoever holds the lock sees the log untouched while he holds it.
+// changing hands, and gives up only when the log cannot be written or one
+// holder keeps it too long. Whoever holds the lock sees the log untouched
+// while he holds it.
 void Test_Gesamtprotokoll::Gehaltene_Sperre()
 {
     using namespace std::chrono_literals;
@@ -673,36 +625,28 @@ void Test_Gesamtprotokoll::Gehaltene_Sperre()
     const QByteArray vorher = Protokoll(Alte(1, 2));
     ordner.Schreiben(Gesamtprotokoll, vorher);
     const QString pfad = ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock"));
-    QLockFile eigene(pfad);
+    std::optional<Protokollsperre> halter_sperre;
     std::atomic<bool> unberuehrt = true;
-    // While the holder holds the lock: the log as it was, its lock its own.
-    const auto pruefen = [&](const QByteArray& sperre) {
-        if (ordner.Lesen(Gesamtprotokoll) != vorher || Sperre_ansehen(pfad).inhalt != sperre)
-            unberuehrt = false;
-    };
     std::thread halter;
     std::optional<Als_gewoehnlicher_Nutzer> nutzer;
-    if (fall == QStringLiteral("verwaist")) {
-        ordner.Schreiben(Gesamtprotokoll + QStringLiteral(".lock"), Fremde_Sperre(4242));
-    } else if (fall == QStringLiteral("wechselt")) {
-        // Other copies take it in turn for longer than a lock may stand
-        // unchanged; the last leaves it behind.
-        Sperre_ersetzen(pfad, Fremde_Sperre(1000));
-        halter = std::thread([&] {
-            for (int i = 1; i <= 20; ++i) {
-                std::this_thread::sleep_for(50ms);
-                pruefen(Fremde_Sperre(1000 + i - 1));
-                Sperre_ersetzen(pfad, Fremde_Sperre(1000 + i));
-            }
-        });
-    } else if (fall == QStringLiteral("zurueck") || fall == QStringLiteral("haengt")) {
-        QVERIFY(eigene.lock());
-        const QByteArray sperre = Sperre_ansehen(pfad).inhalt;
-        if (fall == QStringLiteral("zurueck"))
-            halter = std::thread([&, sperre] {
-                std::this_thread::sleep_for(600ms); // three times as long as a lock from elsewhere may stand
-                pruefen(sperre);
-                eigene.unlock();
+    if (fall == QStringLiteral("liegt")) {
+        ordner.Schreiben(Gesamtprotokoll + QStringLiteral(".lock"), "4242 beendet");
+    } else if (fall == QStringLiteral("wechselt") || fall == QStringLiteral("zurueck")
+               || fall == QStringLiteral("haengt")) {
+        halter_sperre.emplace(pfad);
+        if (fall != QStringLiteral("haengt"))
+            halter = std::thread([&, fall] {
+                // Changing hands: one new holder after the other, every 50 ms,
+                // for longer than one may hold it. Giving it back: after 600 ms,
+                // within that time.
+                for (int i = 1; i <= (fall == QStringLiteral("wechselt") ? 30 : 12); ++i) {
+                    std::this_thread::sleep_for(50ms);
+                    if (fall == QStringLiteral("wechselt"))
+                        Marke_schreiben(pfad, i);
+                }
+                if (ordner.Lesen(Gesamtprotokoll) != vorher)
+                    unberuehrt = false;
+                halter_sperre.reset();
             });
     } else if (fall == QStringLiteral("ordner")) {
         QVERIFY(QDir(ordner.Pfad(".")).mkdir(Gesamtprotokoll + QStringLiteral(".lock")));
@@ -720,14 +664,13 @@ void Test_Gesamtprotokoll::Gehaltene_Sperre()
     }
     if (halter.joinable())
         halter.join();
+    halter_sperre.reset();
     nutzer.reset();
     QCOMPARE(ist, meldung);
     QVERIFY(unberuehrt);
     QCOMPARE(ordner.Lesen(Gesamtprotokoll), meldung.isEmpty() ? vorher + neu.Bytes() : vorher);
-    if (fall == QStringLiteral("haengt")) // a holder here keeps its lock
-        QCOMPARE(Sperre_ansehen(pfad).vorhanden, true);
-    else if (fall != QStringLiteral("ordner"))
-        QVERIFY(!QFile::exists(pfad));
+    // The lock file stays where it could be made.
+    QCOMPARE(QFileInfo(pfad).isFile(), fall != QStringLiteral("ordner") && fall != QStringLiteral("schreibgeschuetzt"));
 }
 
 namespace {
@@ -757,7 +700,6 @@ void Test_Gesamtprotokoll::Verwaiste_Sperre()
     Eintrag neu;
     Gesamtergebnis_anhaengen(Neues_Spiel(neu));
     QCOMPARE(ordner.Lesen(Gesamtprotokoll), Protokoll(Alte(1, 2)) + neu.Bytes());
-    QVERIFY(!QFile::exists(ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock"))));
     QVERIFY(QDir(anderswo.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 

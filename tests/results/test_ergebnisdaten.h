@@ -30,8 +30,6 @@ private slots:
     void Schreibfehler_jeder_Art();
     void Sperrurteile_data();
     void Sperrurteile();
-    void Rechner_der_Sperre_data();
-    void Rechner_der_Sperre();
     void Gehaltene_Sperre_data();
     void Gehaltene_Sperre();
     void Verwaiste_Sperre();

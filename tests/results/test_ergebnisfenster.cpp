@@ -9,6 +9,7 @@
 #include "results/tform_einzel_ergebnis.h"
 #include "results/ergebniszellen.h"
 #include "results/gesamtergebnis.h"
+#include "results/protokollsperre.h"
 #include "results/zeitpunkt.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLockFile>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -29,6 +29,7 @@
 #include <cerrno>
 #include <chrono>
 #include <sys/stat.h>
+#include <optional>
 #include <thread>
 
 using namespace formate;
@@ -737,15 +738,14 @@ void Test_Ergebnisfenster::Schreibfehler_nach_einem_offenen_Fenster()
     Ergebnisspiel spiel;
     Geschuetztes_Protokoll(spiel);
     // Another copy on this computer holds the log's lock.
-    QLockFile sperre(spiel.ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock")));
-    QVERIFY(sperre.lock());
+    std::optional<Protokollsperre> sperre(std::in_place, spiel.ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock")));
     Als_gewoehnlicher_Nutzer nutzer;
     spiel.Gestopptes_Spiel(QStringLiteral("Anna"), 1, Umgebung::Antwort::Nein);
     QCoreApplication::processEvents();
 
     qsizetype meldungen_im_fenster = -1;
     spiel.umgebung.Fensterschritte << [&](QDialog& fenster) {
-        sperre.unlock();
+        sperre.reset();
         Ereignisse_laufen_lassen(spiel);
         meldungen_im_fenster = spiel.umgebung.Meldungen.size();
         fenster.accept();
@@ -777,8 +777,7 @@ void Test_Ergebnisfenster::Beenden_wartet_auf_das_Protokoll()
 
     Ergebnisspiel spiel;
     const QByteArray protokoll = Geschuetztes_Protokoll(spiel, geschuetzt);
-    QLockFile sperre(spiel.ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock")));
-    QVERIFY(sperre.lock());
+    std::optional<Protokollsperre> sperre(std::in_place, spiel.ordner.Pfad(Gesamtprotokoll + QStringLiteral(".lock")));
     Als_gewoehnlicher_Nutzer nutzer;
     spiel.Gestopptes_Spiel(QStringLiteral("Anna"), 1, Umgebung::Antwort::Nein);
     bool fenster_beim_fehler = false;
@@ -788,7 +787,7 @@ void Test_Ergebnisfenster::Beenden_wartet_auf_das_Protokoll()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     std::thread freigabe([&sperre] {
         std::this_thread::sleep_for(300ms);
-        sperre.unlock();
+        sperre.reset();
     });
     spiel.Hauptfenster().close();
     freigabe.join();
