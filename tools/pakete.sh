@@ -10,6 +10,7 @@ TESSARO_PAKETE=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   dpkg-dev file lintian
+  util-linux
 )
 
 tessaro_pakete_installieren() {

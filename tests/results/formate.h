@@ -72,6 +72,22 @@ struct Eintrag {
     bool operator==(const Eintrag&) const = default;
 };
 
+// Old entries, each with reserved bytes of its own that a copy must keep.
+inline Eintrag Alt(int k)
+{
+    const auto b = [k](int d) { return char((k + d) % 251 + 1); };
+    return {"Alt " + QByteArray::number(k), "01.01.26--10:00:" + QByteArray::number(k % 60), k, 4 * k,
+            "Thema " + QByteArray::number(k), QByteArray() + b(0) + b(1) + b(2) + b(3) + b(4)};
+}
+
+inline QList<Eintrag> Alte(int von, int bis)
+{
+    QList<Eintrag> liste;
+    for (int k = von; k <= bis; ++k)
+        liste << Alt(k);
+    return liste;
+}
+
 inline QByteArray Protokoll(const QList<Eintrag>& eintraege)
 {
     QByteArray bytes;
