@@ -1,14 +1,18 @@
 #include "editor/passwortsatz.h"
 
+#include "data/arbeitsordner.h"
 #include "data/dateizugriff.h"
 #include "data/standardfehler.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <sodium.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -156,4 +160,15 @@ Passwortsatz Passwortsatz_aus(const QByteArray& bytes)
 void Passwortsatz_schreiben(const Passwortsatz& satz, const QString& datei)
 {
     Datei_schreiben(datei, QByteArray(reinterpret_cast<const char*>(&satz), sizeof satz));
+}
+
+bool Nur_der_Eigentuemer_darf_aendern(const Standardfehler& fehler, const QString& datei)
+{
+    if (fehler.art() != Standardfehler::Art::Zugriff_verweigert || fehler.nummer() == EROFS)
+        return false;
+    // The file a link names, as the write replaces that one.
+    struct stat info {};
+    if (::stat(QFile::encodeName(Im_Arbeitsordner(datei)).constData(), &info) != 0)
+        return false;
+    return info.st_uid != ::geteuid();
 }

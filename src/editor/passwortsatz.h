@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstddef>
 
+class Standardfehler;
+
 // The one record of the password file: a 100-character field and a length.
 // Tessaro writes the field as an Argon2id hash string, zero-padded; a record
 // of the older kind keeps the password's characters at positions 5, 10, 15, …
@@ -64,3 +66,9 @@ Passwortsatz Passwortsatz_aus(const QByteArray& bytes);
 
 // Replaces the password file as a whole; a failed write leaves the old one.
 void Passwortsatz_schreiben(const Passwortsatz& satz, const QString& datei = Passwortdatei);
+
+// Whether the password file was refused because it belongs to another
+// account. In a shared class folder the file is its owner's, the teacher's,
+// and nobody else may replace it; any other refusal (a write-protected folder
+// or medium) is no matter of ownership.
+bool Nur_der_Eigentuemer_darf_aendern(const Standardfehler& fehler, const QString& datei = Passwortdatei);

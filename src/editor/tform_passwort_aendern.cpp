@@ -4,6 +4,7 @@
 #include "ui/kleiner_dialog.h"
 #include "editor/passwort_pruefung.h"
 #include "editor/passwortsatz.h"
+#include "data/standardfehler.h"
 #include "ui/fensterbau.h"
 
 #include <QKeyEvent>
@@ -14,6 +15,11 @@
 namespace {
 
 const QColor Grau(128, 128, 128);
+
+const QString Nicht_Eigentuemer = QStringLiteral("Das Paßwort wurde nicht geändert: Die Datei ") + Passwortdatei
+                                  + QStringLiteral("\ngehört einem anderen Benutzer. Ändern darf das Paßwort\n"
+                                                   "nur ihr Eigentümer, meist die Lehrkraft, die den\n"
+                                                   "Klassenordner eingerichtet hat.");
 
 // The label stays disabled; only its colour tells whether the confirmation is open.
 void Beschriftungsfarbe(QLabel* label, const QColor& farbe)
@@ -113,7 +119,14 @@ void TForm_Passwort_aendern::Passwort_aendern()
     const QString neu = Edit_neues_Passwort->text();
     switch (Passwortaenderung_pruefen(neu, Edit_neues_Passwort_bestaetigen->text())) {
     case Passwortaenderung::Speichern:
-        Passwortsatz_schreiben(Passwortsatz_aufbauen(neu));
+        try {
+            Passwortsatz_schreiben(Passwortsatz_aufbauen(neu));
+        } catch (const Standardfehler& fehler) {
+            // Every other failure ends the action with its standard message.
+            if (!Nur_der_Eigentuemer_darf_aendern(fehler))
+                throw;
+            m_umgebung.Meldung(this, Umgebung::Symbol::Fehler, Nicht_Eigentuemer, Umgebung::Knoepfe::Ok);
+        }
         break;
     case Passwortaenderung::Kein_Passwort:
         m_umgebung.Meldung(this, Umgebung::Symbol::Information, QStringLiteral("Es wurde kein Passwort eingegeben!"),

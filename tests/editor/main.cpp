@@ -3,6 +3,7 @@
 #include "test_editorsitzung.h"
 #include "test_eingabefelder.h"
 #include "test_eingaberegeln.h"
+#include "test_klassenordner.h"
 #include "test_passwortfenster.h"
 #include "test_passwortregeln.h"
 #include "testlauf.h"
@@ -10,5 +11,6 @@
 int main(int argc, char** argv)
 {
     return Testlauf<Test_Passwortregeln, Test_Editorregeln, Test_Eingaberegeln, Test_Passwortfenster,
-                    Test_Editorfenster, Test_Eingabefelder, Test_Editorsitzung>(argc, argv);
+                    Test_Editorfenster, Test_Eingabefelder, Test_Editorsitzung,
+                    Test_Klassenordner>(argc, argv);
 }

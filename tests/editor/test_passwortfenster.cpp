@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -332,6 +333,10 @@ void Test_Passwortfenster::Schreibfehler_laesst_die_alte_Datei()
     const QByteArray vorher = p.ordner.Lesen(Passwortdatei);
     const QByteArray ordnername = QFile::encodeName(p.ordner.Pfad(QStringLiteral(".")));
     QCOMPARE(::chmod(ordnername.constData(), 0555), 0);
+    // The file of the user (nobody, whom Als_gewoehnlicher_Nutzer becomes):
+    // the refusal is the folder's, told as it is.
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(QFile::encodeName(p.ordner.Pfad(Passwortdatei)).constData(), 65534, -1), 0);
     {
         Als_gewoehnlicher_Nutzer nutzer;
         Aenderung_vormerken(p.umgebung, QStringLiteral("Neu"), QStringLiteral("Neu"));

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,5 +63,25 @@ Als_gewoehnlicher_Nutzer::Als_gewoehnlicher_Nutzer()
 Als_gewoehnlicher_Nutzer::~Als_gewoehnlicher_Nutzer()
 {
     if (m_gewechselt && (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0))
+        qFatal("Rückkehr zu root misslungen");
+}
+
+Als_Konto::Als_Konto(uid_t nutzer, gid_t gruppe) : m_gruppe_vorher(::getgid())
+{
+    if (::geteuid() != 0)
+        qFatal("Nur root kann das Konto wechseln");
+    m_gruppen_vorher.resize(size_t(std::max(::getgroups(0, nullptr), 0)));
+    ::getgroups(int(m_gruppen_vorher.size()), m_gruppen_vorher.data());
+    // The groups first, while the process may still set them; the saved user
+    // id stays root for the way back.
+    if (::setgroups(1, &gruppe) != 0 || ::setresgid(gruppe, gruppe, 0) != 0 || ::setresuid(nutzer, nutzer, 0) != 0)
+        qFatal("Wechsel zum Konto %u misslungen", unsigned(nutzer));
+}
+
+Als_Konto::~Als_Konto()
+{
+    if (::setresuid(0, 0, 0) != 0
+        || ::setgroups(m_gruppen_vorher.size(), m_gruppen_vorher.data()) != 0
+        || ::setresgid(m_gruppe_vorher, m_gruppe_vorher, m_gruppe_vorher) != 0)
         qFatal("Rückkehr zu root misslungen");
 }

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sys/types.h>
+#include <vector>
+
 // A fresh folder for one test's files, which is also the working folder while
 // it lives, fixed as the program fixes its own at start-up, and the current
 // folder, as the program's is at start.
@@ -32,4 +35,19 @@ public:
 
 private:
     bool m_gewechselt = false;
+};
+
+// While it lives, the process acts as the given account, with the group as
+// its own and as its only supplementary group, as a member of a class acts in
+// the class folder. Only for root, who keeps the way back.
+class Als_Konto {
+public:
+    Als_Konto(uid_t nutzer, gid_t gruppe);
+    ~Als_Konto();
+    Als_Konto(const Als_Konto&) = delete;
+    Als_Konto& operator=(const Als_Konto&) = delete;
+
+private:
+    gid_t m_gruppe_vorher;
+    std::vector<gid_t> m_gruppen_vorher;
 };

@@ -43,22 +43,42 @@ QProcessEnvironment Startumgebung(const QString& datenordner)
     return umgebung;
 }
 
-void Starten_und_beenden(const QString& starter, const QString& programm, const QProcessEnvironment& umgebung,
-                         const QString& startordner)
+namespace {
+
+void Laufen_lassen_und_beenden(QProcess& tessaro, const QString& starter, const QString& programm)
 {
-    QProcess tessaro;
-    tessaro.setProcessEnvironment(umgebung);
-    tessaro.setWorkingDirectory(startordner);
-    tessaro.start(starter, {});
     QVERIFY2(tessaro.waitForStarted(60000), qPrintable(starter));
     // The starter hands its process over to the program.
     const QString erwartet = QFileInfo(programm).canonicalFilePath();
     const QString laufend = QStringLiteral("/proc/%1/exe").arg(tessaro.processId());
     QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(laufend).canonicalFilePath(), erwartet, 30000);
     // Running with its window shown until it is ended from outside.
-    QVERIFY2(!tessaro.waitForFinished(1500), tessaro.readAllStandardError().constData());
+    if (tessaro.waitForFinished(1500))
+        QFAIL(tessaro.readAllStandardError().constData());
+}
+
+} // namespace
+
+QString Starten_und_beenden(const QString& starter, const QString& programm, const QProcessEnvironment& umgebung,
+                            const QString& startordner, const QStringList& als)
+{
+    QProcess tessaro;
+    tessaro.setProcessEnvironment(umgebung);
+    tessaro.setWorkingDirectory(startordner);
+    if (als.isEmpty())
+        tessaro.start(starter, {});
+    else
+        tessaro.start(als.constFirst(), als.mid(1) << starter);
+    Laufen_lassen_und_beenden(tessaro, starter, programm);
     tessaro.kill();
     tessaro.waitForFinished(60000);
+    return QString::fromUtf8(tessaro.readAllStandardError());
+}
+
+QStringList Als_Konto_der_Klasse(uint nutzer, uint gruppe)
+{
+    return {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(nutzer), QStringLiteral("--regid=%1").arg(gruppe),
+            QStringLiteral("--groups=%1").arg(gruppe)};
 }
 
 QString Einfuehrung_geoeffnet(const QString& starter, const Testordner& ordner)

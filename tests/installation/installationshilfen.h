@@ -30,9 +30,14 @@ QProcessEnvironment Startumgebung(const QString& datenordner);
 
 // Starts Tessaro through its starter, started in `startordner`, and checks
 // that the program itself runs in the starter's place until it is ended from
-// outside; ends it then. Check QTest::currentTestFailed() afterwards.
-void Starten_und_beenden(const QString& starter, const QString& programm, const QProcessEnvironment& umgebung,
-                         const QString& startordner);
+// outside; ends it then. Check QTest::currentTestFailed() afterwards. With
+// `als` the starter is started through that command (an account's ids given
+// to setpriv). Returns what starter and program wrote to standard error.
+QString Starten_und_beenden(const QString& starter, const QString& programm, const QProcessEnvironment& umgebung,
+                            const QString& startordner, const QStringList& als = {});
+
+// The command that runs a program as an account of the class.
+QStringList Als_Konto_der_Klasse(uint nutzer, uint gruppe);
 
 // What the starter hands to the desktop's browser for the guide, as a
 // canonical path where it exists: the starter is run with --einfuehrung, with

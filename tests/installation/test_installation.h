@@ -11,4 +11,5 @@ private slots:
     void Desktop_Eintrag_und_Metainfo_gueltig();
     void Installiert_und_gestartet();
     void Starter_startet_immer_und_schreibt_nicht_durch_Links();
+    void Starter_im_Klassenordner();
 };
