@@ -1,6 +1,7 @@
 #include "test_klassenordner.h"
 
 #include "formate.h"
+#include "klassenordner.h"
 #include "testordner.h"
 
 #include "results/gesamtergebnis.h"
@@ -21,43 +22,23 @@ using namespace formate;
 
 namespace {
 
-// Ids no account of the machine has: the class's group and its pupils. Each
-// pupil's own group has the pupil's number.
-constexpr gid_t Klasse = 47110;
-constexpr uid_t Schueler_1 = 47101;
-
 QString Schreiber()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/protokoll_schreiber");
 }
 
-struct Datei_Rechte {
-    uid_t besitzer;
-    gid_t gruppe;
-    mode_t rechte;
-};
-
-Datei_Rechte Rechte(const QString& pfad)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(pfad).constData(), &info) != 0)
-        return {uid_t(-1), gid_t(-1), 0};
-    return {info.st_uid, info.st_gid, mode_t(info.st_mode & 07777)};
-}
-
-// The folder "klasse", owned by root and the class's group, mode 3775, in a
-// folder every account may pass, beside a copy of the second program that
-// every account may run.
+// The class folder "klasse", in a folder every account may pass, beside a
+// copy of the second program that every account may run.
 class Klassenordner {
 public:
     Klassenordner()
     {
         const QString pfad = Pfad();
         m_schreiber = m_aussen.Pfad(QStringLiteral("protokoll_schreiber"));
-        if (!QDir().mkdir(pfad) || ::chown(QFile::encodeName(pfad).constData(), 0, Klasse) != 0
-            || ::chmod(QFile::encodeName(pfad).constData(), 03775) != 0 || !QFile::copy(Schreiber(), m_schreiber)
+        if (!QDir().mkdir(pfad) || !QFile::copy(Schreiber(), m_schreiber)
             || ::chmod(QFile::encodeName(m_schreiber).constData(), 0755) != 0)
             qFatal("Klassenordner nicht eingerichtet");
+        Als_Klassenordner(pfad);
     }
 
     QString Pfad(const QString& name = {}) const
@@ -176,12 +157,9 @@ void Test_Klassenordner::Konten_zugleich()
     const auto erster = ordner.Starten(Schueler_1, {QStringLiteral("Erster"), QStringLiteral("1"), thema});
     QCOMPARE(Bis_zum_letzten(*erster), QString());
     QCOMPARE(Zu_Ende(*erster), QString());
-    for (const QString& datei : {Gesamtprotokoll, Gesamtprotokoll + QStringLiteral(".lock")}) {
-        const Datei_Rechte r = Rechte(ordner.Pfad(datei));
-        QCOMPARE(r.besitzer, Schueler_1);
-        QCOMPARE(r.gruppe, Klasse);
-        QCOMPARE(r.rechte, mode_t(0664)); // the umask gave 0644
-    }
+    // The umask gave 0644.
+    for (const QString& datei : {Gesamtprotokoll, Gesamtprotokoll + QStringLiteral(".lock")})
+        QCOMPARE(Besitz_von(ordner.Pfad(datei)), (Besitz{Schueler_1, Klasse, 0664}));
 
     const QStringList namen{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     std::vector<std::unique_ptr<QProcess>> schueler;
@@ -233,10 +211,7 @@ void Test_Klassenordner::Konten_zugleich()
         QCOMPARE(eigene, soll);
     }
 
-    const Datei_Rechte r = Rechte(ordner.Pfad(Gesamtprotokoll));
-    QCOMPARE(r.besitzer, Schueler_1);
-    QCOMPARE(r.gruppe, Klasse);
-    QCOMPARE(r.rechte, mode_t(0664));
+    QCOMPARE(Besitz_von(ordner.Pfad(Gesamtprotokoll)), (Besitz{Schueler_1, Klasse, 0664}));
 }
 
 namespace {
@@ -290,8 +265,7 @@ void Test_Klassenordner::Abgebrochen_beim_Anhaengen()
     datei.write(Protokoll(Alte(1, vorher)));
     datei.close();
     // The first pupil's log, as his program made it.
-    QCOMPARE(::chown(QFile::encodeName(log).constData(), Schueler_1, Klasse), 0);
-    QCOMPARE(::chmod(QFile::encodeName(log).constData(), 0664), 0);
+    Uebergeben(log, Schueler_1, 0664);
 
     QCOMPARE(Abschiessen(ordner, Schueler_1 + 1, schritt, QStringLiteral("K")), QString());
     QCOMPARE(Inhalt(log).size() % Eintragslaenge, 0);
@@ -301,5 +275,5 @@ void Test_Klassenordner::Abgebrochen_beim_Anhaengen()
     QCOMPARE(Bis_zum_letzten(*naechster), QString());
     QCOMPARE(Zu_Ende(*naechster), QString());
     QCOMPARE(Namen(Gelesen(ordner)), danach);
-    QCOMPARE(Rechte(log).besitzer, Schueler_1);
+    QCOMPARE(Besitz_von(log).nutzer, Schueler_1);
 }
