@@ -14,20 +14,28 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Lesedatei::Lesedatei(const QString& pfad)
+namespace {
+
+// An existing plain file, opened with `art` (O_RDONLY, O_RDWR).
+int Datei_oeffnen(const QString& pfad, int art)
 {
     const QByteArray name = QFile::encodeName(Im_Arbeitsordner(pfad));
     // Non-blocking, so that a named pipe chosen by mistake cannot hang the program.
-    m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (m_fd < 0)
+    const int fd = ::open(name.constData(), art | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw Standardfehler::Aus_Fehlernummer(errno);
     struct stat info {};
-    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int nummer = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-        ::close(m_fd);
+        ::close(fd);
         throw Standardfehler::Aus_Fehlernummer(nummer);
     }
+    return fd;
 }
+
+} // namespace
+
+Lesedatei::Lesedatei(const QString& pfad) : m_fd(Datei_oeffnen(pfad, O_RDONLY)) {}
 
 Lesedatei::~Lesedatei()
 {
@@ -104,18 +112,7 @@ void Lesedatei::Springen(qint64 stelle)
         throw Standardfehler::Aus_Fehlernummer(errno);
 }
 
-Schreibdatei::Schreibdatei(const QString& pfad)
-{
-    const QByteArray name = QFile::encodeName(Im_Arbeitsordner(pfad));
-    m_fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (m_fd < 0)
-        throw Standardfehler::Aus_Fehlernummer(errno);
-    struct stat info {};
-    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(m_fd);
-        throw Standardfehler::Aus_Fehlernummer(EINVAL);
-    }
-}
+Schreibdatei::Schreibdatei(const QString& pfad) : m_fd(Datei_oeffnen(pfad, O_RDWR)) {}
 
 Schreibdatei::~Schreibdatei()
 {
