@@ -8,7 +8,7 @@
 
 #include "game/tform1.h"
 #include "printing/aufgabensatz_druck.h"
-#include "printing/drucker_flaeche.h"
+#include "ui/drucker_flaeche.h"
 
 #include <QApplication>
 #include <QAbstractButton>

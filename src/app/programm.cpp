@@ -112,7 +112,8 @@ TForm_suchen& Programm::Suche()
 TForm_Dat_Dr_Einstellung& Programm::Druckeinstellungen()
 {
     return Bei_Bedarf(m_druckeinstellungen, [this] {
-        return std::make_unique<TForm_Dat_Dr_Einstellung>(&Editor(), umgebung, dokument, spiel, Druck_Aufgaben);
+        return std::make_unique<TForm_Dat_Dr_Einstellung>(
+            &Editor(), umgebung, dokument, [this] { return spiel.Stand().Spielername; }, Druck_Aufgaben);
     });
 }
 
@@ -124,7 +125,8 @@ TForm_Name& Programm::Namensdialog()
 TForm_Einzel_Ergebnis& Programm::Einzelergebnisse()
 {
     return Bei_Bedarf(m_einzel, [this] {
-        return std::make_unique<TForm_Einzel_Ergebnis>(&Hauptfenster(), umgebung, ergebnisse, dokument, spiel);
+        return std::make_unique<TForm_Einzel_Ergebnis>(&Hauptfenster(), umgebung, ergebnisse, dokument,
+                                                       [this] { return spiel.Stand().Spielername; });
     });
 }
 

@@ -1,8 +1,8 @@
 #include "editor/tform_speich.h"
 
 #include "data/aufgabensatz_dokument.h"
+#include "data/status_text.h"
 #include "editor/aufgaben_bearbeiten.h"
-#include "editor/status_text.h"
 #include "ui/ankreuzkaestchen.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"

@@ -1,7 +1,7 @@
 #include "game/tform1.h"
 
 #include "data/aufgabensatz_dokument.h"
-#include "editor/status_text.h"
+#include "data/status_text.h"
 #include "game/spiel.h"
 #include "ui/ankreuzkaestchen.h"
 #include "ui/benutzeraktion.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/aufgabensatz.h"
-#include "printing/zeichenflaeche.h"
+#include "ui/zeichenflaeche.h"
 
 #include <QDateTime>
 #include <functional>

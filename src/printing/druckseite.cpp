@@ -1,6 +1,6 @@
 #include "printing/druckseite.h"
 
-#include "results/zeitpunkt.h"
+#include "data/zeitpunkt.h"
 #include "ui/runden.h"
 
 #include <algorithm>

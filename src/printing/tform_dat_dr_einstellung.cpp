@@ -1,7 +1,6 @@
 #include "printing/tform_dat_dr_einstellung.h"
 
 #include "data/aufgabensatz_dokument.h"
-#include "game/spiel.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
 #include "ui/knopfbilder.h"
@@ -33,12 +32,13 @@ qint64 Nummer(const QLineEdit* feld)
 } // namespace
 
 TForm_Dat_Dr_Einstellung::TForm_Dat_Dr_Einstellung(QWidget* eltern, Umgebung& umgebung,
-                                                   const Aufgabensatz_Dokument& dokument, const Spiel& spiel,
+                                                   const Aufgabensatz_Dokument& dokument,
+                                                   std::function<QString()> spielername,
                                                    Umgebung::Druckdialog& druckdialog)
     : QDialog(eltern, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_umgebung(umgebung),
       m_dokument(dokument),
-      m_spiel(spiel),
+      m_spielername(std::move(spielername)),
       m_druckdialog(druckdialog)
 {
     setObjectName(QStringLiteral("Form_Dat_Dr_Einstellung"));
@@ -272,7 +272,7 @@ void TForm_Dat_Dr_Einstellung::Einstellen_und(Ausgabe ausgabe)
     m_umgebung.Modal_zeigen(*this);
     Benutzeraktion(m_umgebung, eltern, [&] {
         const Ausdruck ausdruck = [this, e = Einstellungen()](Zeichenflaeche& flaeche) {
-            Aufgabensatz_drucken(flaeche, m_dokument.Satz(), e, m_spiel.Stand().Spielername,
+            Aufgabensatz_drucken(flaeche, m_dokument.Satz(), e, m_spielername(),
                                  [this] { return m_umgebung.Jetzt(); });
         };
         (m_umgebung.*ausgabe)(eltern, m_druckdialog, ausdruck);

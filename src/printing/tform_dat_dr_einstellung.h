@@ -4,9 +4,9 @@
 #include "ui/umgebung.h"
 
 #include <QDialog>
+#include <functional>
 
 class Aufgabensatz_Dokument;
-class Spiel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,10 +17,11 @@ class Radiogruppe;
 class TForm_Dat_Dr_Einstellung : public QDialog {
     Q_OBJECT
 public:
-    // The printout takes the player's name from the game; the print dialog
-    // is the one the total results print with too.
+    // The printout asks for the player's name when it prints, as he has
+    // named himself by then; the print dialog is the one the total results
+    // print with too.
     TForm_Dat_Dr_Einstellung(QWidget* eltern, Umgebung& umgebung, const Aufgabensatz_Dokument& dokument,
-                             const Spiel& spiel, Umgebung::Druckdialog& druckdialog);
+                             std::function<QString()> spielername, Umgebung::Druckdialog& druckdialog);
 
     // Shows the window and then prints the task set, or shows it in the
     // print preview, however the window was closed.
@@ -51,7 +52,7 @@ private:
 
     Umgebung& m_umgebung;
     const Aufgabensatz_Dokument& m_dokument;
-    const Spiel& m_spiel;
+    std::function<QString()> m_spielername;
     Umgebung::Druckdialog& m_druckdialog;
     bool Von_gueltig = false;
     bool Bis_gueltig = false;

@@ -3,7 +3,7 @@
 #include "data/dateizugriff.h"
 #include "data/ganzzahl.h"
 #include "data/standardfehler.h"
-#include "results/zeitpunkt.h"
+#include "data/zeitpunkt.h"
 
 #include <cstring>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/zeichenflaeche.h"
 #include "results/ergebniszellen.h"
+#include "ui/zeichenflaeche.h"
 
 #include <QDateTime>
 #include <functional>

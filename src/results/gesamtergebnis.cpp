@@ -3,7 +3,7 @@
 #include "data/arbeitsordner.h"
 #include "data/dateizugriff.h"
 #include "data/standardfehler.h"
-#include "results/zeitpunkt.h"
+#include "data/zeitpunkt.h"
 
 #include <QFileInfo>
 #include <QThread>

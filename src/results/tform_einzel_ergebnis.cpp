@@ -2,7 +2,6 @@
 
 #include "data/aufgabensatz_dokument.h"
 #include "data/zeichensatz.h"
-#include "game/spiel.h"
 #include "results/ergebnisse.h"
 #include "results/ergebnis_druck.h"
 #include "results/ergebnis_tabelle.h"
@@ -16,12 +15,13 @@
 #include <QShowEvent>
 
 TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(QWidget* eltern, Umgebung& umgebung, Ergebnisse& ergebnisse,
-                                             const Aufgabensatz_Dokument& dokument, const Spiel& spiel)
+                                             const Aufgabensatz_Dokument& dokument,
+                                             std::function<QString()> spielername)
     : QDialog(eltern),
       m_umgebung(umgebung),
       m_ergebnisse(ergebnisse),
       m_dokument(dokument),
-      m_spiel(spiel),
+      m_spielername(std::move(spielername)),
       Tabelle_speichern_Dialog(Tabellendialog())
 {
     setObjectName(QStringLiteral("Form_Einzel_Ergebnis"));
@@ -91,7 +91,7 @@ void TForm_Einzel_Ergebnis::Einzelergebnis_anzeigen()
     // The head shows the name that is current when the grid is filled, as
     // the record would keep it.
     Str<20> name{};
-    Setzen(name, m_spiel.Stand().Spielername);
+    Setzen(name, m_spielername());
     ansicht.Name = Text(name);
     Zeigen(ansicht);
 }

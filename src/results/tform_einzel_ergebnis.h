@@ -4,10 +4,10 @@
 #include "ui/umgebung.h"
 
 #include <QDialog>
+#include <functional>
 
 class Aufgabensatz_Dokument;
 class Ergebnisse;
-class Spiel;
 class QTableWidget;
 
 // Shows, task by task, how the player decided on each ending and whether he
@@ -16,9 +16,9 @@ class TForm_Einzel_Ergebnis : public QDialog {
     Q_OBJECT
 public:
     // The last game is shown with the texts of the task set loaded now and
-    // the name the player has now.
+    // the name the player has now, asked for each time it is shown.
     TForm_Einzel_Ergebnis(QWidget* eltern, Umgebung& umgebung, Ergebnisse& ergebnisse,
-                          const Aufgabensatz_Dokument& dokument, const Spiel& spiel);
+                          const Aufgabensatz_Dokument& dokument, std::function<QString()> spielername);
 
     // The number of task blocks shown, which a printout prints.
     int Anzahl_angezeigt() const { return int(m_gezeigt.Bloecke.size()); }
@@ -41,7 +41,7 @@ private:
     Umgebung& m_umgebung;
     Ergebnisse& m_ergebnisse;
     const Aufgabensatz_Dokument& m_dokument;
-    const Spiel& m_spiel;
+    std::function<QString()> m_spielername;
     QTableWidget* StringGrid1;
     Umgebung::Dateidialog OpenDialog1{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, {}};
     Umgebung::Druckdialog PrintDialog1;

@@ -1,7 +1,7 @@
 #include "ui/qt_umgebung.h"
 
+#include "ui/drucker_flaeche.h"
 #include "ui/ersetzen_fragen.h"
-#include "printing/drucker_flaeche.h"
 #include "ui/meldungsfenster.h"
 #include "ui/seitenansicht.h"
 

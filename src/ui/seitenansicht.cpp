@@ -1,7 +1,7 @@
 #include "ui/seitenansicht.h"
 
 #include "data/standardfehler.h"
-#include "printing/drucker_flaeche.h"
+#include "ui/drucker_flaeche.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/zeichenflaeche.h"
 #include "ui/skalierung.h"
+#include "ui/zeichenflaeche.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -4,11 +4,11 @@
 #include "saetze.h"
 
 #include "data/aufgabensatz.h"
+#include "data/zeitpunkt.h"
 #include "printing/aufgabensatz_druck.h"
 #include "printing/druckseite.h"
 #include "results/ergebnis_druck.h"
 #include "results/ergebniszellen.h"
-#include "results/zeitpunkt.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -5,10 +5,10 @@
 #include "saetze.h"
 
 #include "data/standardfehler.h"
-#include "printing/aufgabensatz_druck.h"
-#include "printing/drucker_flaeche.h"
 #include "editor/tform_speich.h"
+#include "printing/aufgabensatz_druck.h"
 #include "printing/tform_dat_dr_einstellung.h"
+#include "ui/drucker_flaeche.h"
 #include "ui/qt_umgebung.h"
 
 #include <QCheckBox>

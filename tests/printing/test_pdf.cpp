@@ -5,9 +5,9 @@
 #include "testordner.h"
 
 #include "printing/aufgabensatz_druck.h"
-#include "printing/drucker_flaeche.h"
 #include "results/ergebnis_druck.h"
 #include "results/ergebniszellen.h"
+#include "ui/drucker_flaeche.h"
 
 #include <QPageSize>
 #include <QPrinter>

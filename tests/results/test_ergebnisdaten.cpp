@@ -5,13 +5,13 @@
 
 #include "data/aufgabensatz.h"
 #include "data/standardfehler.h"
+#include "data/zeitpunkt.h"
 #include "results/einzelergebnis.h"
 #include "results/ergebnisse.h"
 #include "results/ergebniszellen.h"
 #include "results/gesamtergebnis.h"
 #include "results/protokollsperre.h"
 #include "results/spaltenbreiten.h"
-#include "results/zeitpunkt.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,12 +5,12 @@
 #include "laufendes_programm.h"
 
 #include "data/aufgabensatz.h"
+#include "data/zeitpunkt.h"
 #include "game/tform1.h"
-#include "results/tform_einzel_ergebnis.h"
 #include "results/ergebniszellen.h"
 #include "results/gesamtergebnis.h"
 #include "results/protokollsperre.h"
-#include "results/zeitpunkt.h"
+#include "results/tform_einzel_ergebnis.h"
 
 #include <QCheckBox>
 #include <QDialog>

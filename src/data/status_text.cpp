@@ -1,4 +1,4 @@
-#include "editor/status_text.h"
+#include "data/status_text.h"
 
 QString Status_Text(const Aufgabensatz& satz)
 {

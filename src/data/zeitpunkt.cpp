@@ -1,4 +1,4 @@
-#include "results/zeitpunkt.h"
+#include "data/zeitpunkt.h"
 
 namespace {
 

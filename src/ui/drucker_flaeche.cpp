@@ -1,4 +1,4 @@
-#include "printing/drucker_flaeche.h"
+#include "ui/drucker_flaeche.h"
 
 #include "data/standardfehler.h"
 #include "ui/schriften.h"
