@@ -23,8 +23,10 @@ add_custom_target(tessaro_paketdokumente ALL DEPENDS ${paket}/changelog.gz ${pak
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${paket}/changelog.gz DESTINATION ${TESSARO_DOKU_ORDNER})
 install(FILES ${paket}/tessaro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The guide in Debian's catalogue of documentation, where it lies in the package.
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/tessaro-einfuehrung.doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base
-        RENAME tessaro-einfuehrung)
+if(TESSARO_EINFUEHRUNG)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/tessaro-einfuehrung.doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base
+          RENAME tessaro-einfuehrung)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessaro)

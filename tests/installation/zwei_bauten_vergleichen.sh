@@ -16,7 +16,7 @@ unset SOURCE_DATE_EPOCH
 
 bauen() {
   local ordner=$1
-  if ! { cmake -S "$quelle" -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARO_TESTS=OFF \
+  if ! { cmake -S "$quelle" -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
          && cmake --build "$ordner" \
          && (cd "$ordner" && cpack -G DEB); } >"$ordner.log" 2>&1; then
     cat "$ordner.log"

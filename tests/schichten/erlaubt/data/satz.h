@@ -1,0 +1,5 @@
+#pragma once
+
+#include "zeichensatz.h"
+
+#include <QString>

@@ -1,0 +1,4 @@
+#include "printing/druckseite.h"
+
+#include "game/spiel.h"
+#include "ui/runden.h"

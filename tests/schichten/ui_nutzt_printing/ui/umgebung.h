@@ -1,0 +1,4 @@
+#pragma once
+
+#  include "printing/zeichenflaeche.h"
+#include "ui/skalierung.h"

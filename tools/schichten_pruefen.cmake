@@ -1,0 +1,36 @@
+# Refuses an include across the layers: reads every file in each folder of
+# QUELLE and fails, naming the file and the folder, when it includes
+# "ordner/..." of a folder it may not use. The table is src/schichten.cmake.
+#   cmake -DQUELLE=<folder with data/, ui/, ...> -DSTEMPEL=<file> -P schichten_pruefen.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../src/schichten.cmake)
+
+set(verstoesse)
+foreach(ordner IN LISTS TESSARO_ORDNER)
+  file(GLOB dateien LIST_DIRECTORIES false ${QUELLE}/${ordner}/*)
+  foreach(datei IN LISTS dateien)
+    file(STRINGS ${datei} zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+    foreach(zeile IN LISTS zeilen)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)/.*$" "\\1" benutzt "${zeile}")
+      if(benutzt STREQUAL ordner OR benutzt IN_LIST TESSARO_DARF_${ordner})
+        continue()
+      endif()
+      file(RELATIVE_PATH name ${QUELLE} ${datei})
+      string(JOIN ", " erlaubt ${TESSARO_DARF_${ordner}})
+      if(erlaubt STREQUAL "")
+        set(erlaubt "keinen")
+      endif()
+      string(STRIP "${zeile}" zeile)
+      message(NOTICE "${name}: ${zeile} -- ${ordner} darf ${benutzt} nicht benutzen (erlaubt: ${erlaubt})")
+      list(APPEND verstoesse ${name})
+    endforeach()
+  endforeach()
+endforeach()
+
+if(verstoesse)
+  list(LENGTH verstoesse anzahl)
+  message(FATAL_ERROR "${anzahl} Einbindung(en) über die Schichten hinweg, siehe oben")
+endif()
+if(STEMPEL)
+  file(TOUCH ${STEMPEL})
+endif()
