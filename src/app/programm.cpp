@@ -142,9 +142,9 @@ TForm_Info& Programm::Info()
     return Bei_Bedarf(m_info, [this] { return std::make_unique<TForm_Info>(&Hauptfenster(), umgebung); });
 }
 
-QWidget* Programm::Fenster(const QString& objektname)
+std::vector<Programm::Fenstereintrag> Programm::Fensterliste()
 {
-    const std::pair<const char*, std::function<QWidget*()>> fenster[] = {
+    return {
         {"Form1", [this] { return &Hauptfenster(); }},
         {"Form_Speich", [this] { return &Editor(); }},
         {"Form_Thema", [this] { return &Themendialog(); }},
@@ -157,10 +157,22 @@ QWidget* Programm::Fenster(const QString& objektname)
         {"Form_Ges_Ergebnis", [this] { return &Gesamtergebnisse(); }},
         {"Form_Info", [this] { return &Info(); }},
     };
-    for (const auto& [name, machen] : fenster)
+}
+
+QWidget* Programm::Fenster(const QString& objektname)
+{
+    for (const auto& [name, machen] : Fensterliste())
         if (objektname == QLatin1String(name))
             return machen();
     return nullptr;
+}
+
+QList<QWidget*> Programm::Alle_Fenster()
+{
+    QList<QWidget*> fenster;
+    for (const auto& eintrag : Fensterliste())
+        fenster << eintrag.second();
+    return fenster;
 }
 
 // The editing level lies behind the password; what it leaves in the task set

@@ -7,8 +7,12 @@
 #include "ui/aufgeschobene_meldungen.h"
 #include "ui/umgebung.h"
 
+#include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QWidget;
 class TForm1;
@@ -52,6 +56,8 @@ public:
     // a name no window has. Whoever works the program from outside (the
     // tests, the pictures of the guide) finds each window so.
     QWidget* Fenster(const QString& objektname);
+    // Every window of the program, each made if it is not there yet.
+    QList<QWidget*> Alle_Fenster();
 
     Umgebung& umgebung;
     Aufgabensatz_Dokument dokument;
@@ -79,6 +85,9 @@ private:
     void Aufgaben_bearbeiten();
     void Gesamtergebnisse_zeigen();
     TForm_Speich::Dialoge::Thema Thema_erfragen(const std::optional<QString>& vorschlag);
+    // The windows by their object names, each with what makes it.
+    using Fenstereintrag = std::pair<const char*, std::function<QWidget*()>>;
+    std::vector<Fenstereintrag> Fensterliste();
 
     // Each dialog is declared after the window it belongs to, its parent, so
     // that it goes first when the program ends.

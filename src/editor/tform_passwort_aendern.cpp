@@ -5,6 +5,7 @@
 #include "editor/passwort_pruefung.h"
 #include "editor/passwortsatz.h"
 #include "data/standardfehler.h"
+#include "ui/farben.h"
 #include "ui/fensterbau.h"
 
 #include <QKeyEvent>
@@ -13,8 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QColor Grau(128, 128, 128);
 
 const QString Nicht_Eigentuemer = QStringLiteral("Das Paßwort wurde nicht geändert: Die Datei ") + Passwortdatei
                                   + QStringLiteral("\ngehört einem anderen Benutzer. Ändern darf das Paßwort\n"
@@ -87,7 +86,7 @@ void TForm_Passwort_aendern::Edit_neues_PasswortChange(const QString& text)
 {
     if (text.isEmpty())
         return;
-    Beschriftungsfarbe(Label_Passwort_bestaetigen, Qt::black);
+    Beschriftungsfarbe(Label_Passwort_bestaetigen, Schwarz);
     Edit_neues_Passwort_bestaetigen->setEnabled(true);
 }
 

@@ -5,6 +5,7 @@
 #include "editor/aufgaben_bearbeiten.h"
 #include "ui/ankreuzkaestchen.h"
 #include "ui/benutzeraktion.h"
+#include "ui/farben.h"
 #include "ui/fensterbau.h"
 #include "ui/schriften.h"
 #include "ui/skalierung.h"
@@ -25,11 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-const QColor Fensterfarbe(200, 175, 175);
-const QColor Teal(0, 128, 128);
-const QColor Kastanienbraun(128, 0, 0);
-const QColor Gelb(255, 255, 0);
 
 // Only the area's own colour: buttons and fields on it keep their face.
 void Flaeche_faerben(QWidget* element, const QColor& farbe)
@@ -84,7 +80,7 @@ TForm_Speich::TForm_Speich(QWidget* eltern, Umgebung& umgebung, Aufgabensatz_Dok
     Menue_anlegen();
     Menueschrift_setzen(findChild<QMenuBar*>(), Schrift(font().pixelSize(), false));
 
-    Flaeche_faerben(m_client, Fensterfarbe);
+    Flaeche_faerben(m_client, Editorfarbe);
     // The caption shows the set's topic and count as they change.
     const auto titel = [this] { Titel_setzen(this, Status_Text(m_dokument.Satz())); };
     connect(&m_dokument, &Aufgabensatz_Dokument::Geaendert, this, titel);
@@ -167,7 +163,7 @@ void TForm_Speich::Steuerelemente_anlegen(int s)
         QLineEdit* ende = feld(QStringLiteral("Edit_Aussagenende_%1").arg(k), 232 + zeile);
         beschriftung->setBuddy(ende);
         ende->setMaxLength(100);
-        Feldfarben(ende, Qt::black, Qt::white);
+        Feldfarben(ende, Schwarz, Weiss);
         Edit_Aussagenende[k - 1] = ende;
         auto* box = Anlegen<Ankreuzkaestchen>(m_client, QStringLiteral("CheckBox%1").arg(k));
         box->Gesperrt_lesbar(true); // the truth values are read while viewing

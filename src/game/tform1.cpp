@@ -5,6 +5,7 @@
 #include "game/spiel.h"
 #include "ui/ankreuzkaestchen.h"
 #include "ui/benutzeraktion.h"
+#include "ui/farben.h"
 #include "ui/fensterbau.h"
 #include "ui/hintergrundbild.h"
 #include "ui/rahmenmessung.h"
@@ -21,12 +22,6 @@
 #include <QToolButton>
 
 namespace {
-
-const QColor Teal(0, 128, 128);
-const QColor Rot(255, 0, 0);
-const QColor Gruen(0, 128, 0);
-const QColor Gelb(255, 255, 0);
-const QColor Standard_Hintergrund(100, 100, 150);
 
 const QString Hinweis_keine_Aufgaben = QStringLiteral(
     "Dieser Aufgabensatz enthält keine Aufgaben. Öffnen Sie über 'Datei/ Datensatz-Datei öffnen' einen anderen.");

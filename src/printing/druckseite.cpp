@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int Kleinste_Schrift = 6;
+const QString Arial = QStringLiteral("Arial");
 const QString Auslassung = QStringLiteral("…");
 
 // The longest start of the text that, with "…", fits the room.
@@ -97,6 +98,52 @@ int Plaetze_je_Seite(const Zeichenflaeche& flaeche, int hoechstens, const std::f
     while (plaetze > 1 && unterkante(plaetze) > flaeche.Seitenhoehe())
         --plaetze;
     return plaetze;
+}
+
+Druckfeder::Druckfeder(Zeichenflaeche& flaeche, int punkte)
+    : flaeche(flaeche), f(Druckfaktor(flaeche)), punkte(punkte)
+{
+    Schrift_nehmen();
+    flaeche.Stiftbreite_setzen(Stiftbreite(1, f));
+}
+
+void Druckfeder::Schrift_nehmen()
+{
+    flaeche.Schrift_setzen(Arial, punkte);
+}
+
+void Druckfeder::Text(double x, double y, const QString& text, double bis)
+{
+    Text_einpassen(flaeche, Arial, punkte, Pixel(x, y, f), Raum(x, bis, f), text);
+}
+
+void Druckfeder::Linie(std::initializer_list<QPointF> ecken, double stift)
+{
+    Linienzug(flaeche, f, ecken, stift);
+}
+
+int Druckfeder::Unterkante_Text(double y) const
+{
+    return ::Unterkante_Text(flaeche, y, punkte, f);
+}
+
+int Druckfeder::Unterkante_Linie(double y, double stift) const
+{
+    return ::Unterkante_Linie(y, stift, f);
+}
+
+void Druckfeder::Seitenweise(int erste, int letzte, int plaetze, const std::function<void()>& seitenkopf,
+                             const std::function<void(int n, int platz)>& eintrag)
+{
+    int platz = 0;
+    for (int n = erste; n <= letzte; ++n) {
+        if (++platz > plaetze) {
+            flaeche.Neue_Seite();
+            seitenkopf();
+            platz = 1;
+        }
+        eintrag(n, platz);
+    }
 }
 
 QString Gedruckt_am(const QDateTime& jetzt)

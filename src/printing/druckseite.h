@@ -51,5 +51,32 @@ int Unterkante_Linie(double y, double stift, double druckfaktor);
 // least one. `unterkante` gives the lowest printer row slot n reaches.
 int Plaetze_je_Seite(const Zeichenflaeche& flaeche, int hoechstens, const std::function<int(int platz)>& unterkante);
 
+// What the printouts write with: Arial of one size, every text fitted to its
+// room, texts and lines placed in page units.
+class Druckfeder {
+public:
+    // Takes the font and a pen of 1 unit.
+    Druckfeder(Zeichenflaeche& flaeche, int punkte);
+
+    // Takes the font again.
+    void Schrift_nehmen();
+
+    // A text from (x, y) that must end before `bis`.
+    void Text(double x, double y, const QString& text, double bis = Seiteneinheiten);
+    void Linie(std::initializer_list<QPointF> ecken, double stift = 1);
+    int Unterkante_Text(double y) const;
+    int Unterkante_Linie(double y, double stift) const;
+
+    // Prints the entries `erste` to `letzte`, `plaetze` a page: entry n goes
+    // to slot 1, 2, ... of its page, and a full page is followed by a new one
+    // with its head.
+    void Seitenweise(int erste, int letzte, int plaetze, const std::function<void()>& seitenkopf,
+                     const std::function<void(int n, int platz)>& eintrag);
+
+    Zeichenflaeche& flaeche;
+    const double f;
+    const int punkte;
+};
+
 // "gedruckt am <date> um <time> Uhr", in the system's short date and long time formats.
 QString Gedruckt_am(const QDateTime& jetzt);

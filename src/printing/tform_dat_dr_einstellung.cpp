@@ -2,6 +2,7 @@
 
 #include "data/aufgabensatz_dokument.h"
 #include "ui/benutzeraktion.h"
+#include "ui/farben.h"
 #include "ui/fensterbau.h"
 #include "ui/knopfbilder.h"
 #include "ui/radiogruppe.h"
@@ -17,11 +18,6 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-
-const QColor Gruen(0, 128, 0);
-const QColor Weiss(255, 255, 255);
-const QColor Gelb(255, 255, 0);
-const QColor Schwarz(0, 0, 0);
 
 // A field's task number; a text too long for one counts as too large.
 qint64 Nummer(const QLineEdit* feld)

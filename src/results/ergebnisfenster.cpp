@@ -1,11 +1,14 @@
 #include "results/ergebnisfenster.h"
 
 #include "results/feste_zeilen.h"
+#include "ui/benutzeraktion.h"
+#include "ui/farben.h"
 #include "ui/fensterbau.h"
 #include "ui/schriften.h"
 #include "ui/skalierung.h"
 #include "ui/umgebung.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -13,10 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor Marineblau(0, 0, 128);
-const QColor Gruen(0, 128, 0);
-const QColor Weiss(255, 255, 255);
 
 QTableWidget* Raster_anlegen(QWidget* eltern, int spalten, int zeilen, int feste_zeilen, const QFont& schrift)
 {
@@ -81,4 +80,15 @@ void Rasterschrift_setzen(QTableWidget* grid, const QFont& schrift)
     // height. The fixed rows follow the rows.
     grid->setFont(schrift);
     grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
+}
+
+void Druckeintraege_verbinden(QDialog* fenster, Umgebung& umgebung, QAction* drucken, QAction* ansicht,
+                              Umgebung::Druckdialog& dialog, std::function<Ausdruck()> ausdruck)
+{
+    QObject::connect(drucken, &QAction::triggered, fenster, Als_Aktion(umgebung, fenster, [=, &umgebung, &dialog] {
+                         umgebung.Drucken(fenster, dialog, ausdruck());
+                     }));
+    QObject::connect(ansicht, &QAction::triggered, fenster, Als_Aktion(umgebung, fenster, [=, &umgebung, &dialog] {
+                         umgebung.Seitenansicht(fenster, dialog, ausdruck());
+                     }));
 }

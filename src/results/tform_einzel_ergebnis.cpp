@@ -49,8 +49,9 @@ TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(QWidget* eltern, Umgebung& umgebung
     connect(als_Tabelle, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] {
                 Tabelle_speichern(m_umgebung, this, Tabelle_speichern_Dialog, Einzelergebnis_als_Tabelle(m_gezeigt));
             }));
-    connect(drucken, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] { druckendasangezeigte1Click(); }));
-    connect(ansicht, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] { Seitenansicht1Click(); }));
+    Druckeintraege_verbinden(this, m_umgebung, drucken, ansicht, PrintDialog1, [this] {
+        return Rasterausdruck(m_umgebung, StringGrid1, Anzahl_angezeigt(), &Einzelergebnis_drucken);
+    });
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
 
     Spaltenbreiten_setzen();
@@ -100,24 +101,6 @@ void TForm_Einzel_Ergebnis::Zeigen(const Ergebnisansicht& ansicht)
 {
     m_gezeigt = ansicht;
     Raster_zeigen(StringGrid1, Einzelergebnis_Zellen(m_gezeigt));
-}
-
-Ausdruck TForm_Einzel_Ergebnis::Einzelergebnis_Ausdruck()
-{
-    return [this, zellen = Raster_lesen<Einzel_Spalten>(StringGrid1), anzahl = Anzahl_angezeigt()](
-               Zeichenflaeche& flaeche) {
-        Einzelergebnis_drucken(flaeche, zellen, anzahl, [this] { return m_umgebung.Jetzt(); });
-    };
-}
-
-void TForm_Einzel_Ergebnis::druckendasangezeigte1Click()
-{
-    m_umgebung.Drucken(this, PrintDialog1, Einzelergebnis_Ausdruck());
-}
-
-void TForm_Einzel_Ergebnis::Seitenansicht1Click()
-{
-    m_umgebung.Seitenansicht(this, PrintDialog1, Einzelergebnis_Ausdruck());
 }
 
 void TForm_Einzel_Ergebnis::ffneneineEinzelErgebnisDatei1Click()

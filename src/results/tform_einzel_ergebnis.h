@@ -32,11 +32,7 @@ private:
     void Einzelergebnis_anzeigen();
     void Spaltenbreiten_setzen();
     void ffneneineEinzelErgebnisDatei1Click();
-    void druckendasangezeigte1Click();
     void Zeigen(const Ergebnisansicht& ansicht);
-    void Seitenansicht1Click();
-    // The printout of what the grid shows now.
-    Ausdruck Einzelergebnis_Ausdruck();
 
     Umgebung& m_umgebung;
     Ergebnisse& m_ergebnisse;

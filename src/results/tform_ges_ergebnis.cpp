@@ -36,9 +36,10 @@ TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(QWidget* eltern, Umgebung& umgebung, cons
                 Tabelle_speichern(m_umgebung, this, Tabelle_speichern_Dialog,
                                   Gesamtergebnisse_als_Tabelle(m_ergebnisse.Gesamtliste()));
             }));
-    connect(drucken, &QAction::triggered, this,
-            Als_Aktion(m_umgebung, this, [this] { druckendieangezeigtenGesamtErgebnisse1Click(); }));
-    connect(ansicht, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] { Seitenansicht1Click(); }));
+    // The printer chosen for task sets prints here too.
+    Druckeintraege_verbinden(this, m_umgebung, drucken, ansicht, m_druckdialog, [this] {
+        return Rasterausdruck(m_umgebung, StringGrid1, m_ergebnisse.Gesamtliste().Anzahl, &Gesamtergebnisse_drucken);
+    });
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
 
     Spaltenbreiten_setzen();
@@ -64,23 +65,3 @@ void TForm_Ges_Ergebnis::Spaltenbreiten_setzen()
     for (int spalte = 0; spalte < int(breiten.size()); ++spalte)
         StringGrid1->setColumnWidth(spalte, breiten[spalte]);
 }
-
-Ausdruck TForm_Ges_Ergebnis::Gesamtergebnisse_Ausdruck()
-{
-    return [this, zellen = Raster_lesen<Gesamt_Spalten>(StringGrid1), anzahl = m_ergebnisse.Gesamtliste().Anzahl](
-               Zeichenflaeche& flaeche) {
-        Gesamtergebnisse_drucken(flaeche, zellen, anzahl, [this] { return m_umgebung.Jetzt(); });
-    };
-}
-
-// The printer chosen for task sets prints here too.
-void TForm_Ges_Ergebnis::druckendieangezeigtenGesamtErgebnisse1Click()
-{
-    m_umgebung.Drucken(this, m_druckdialog, Gesamtergebnisse_Ausdruck());
-}
-
-void TForm_Ges_Ergebnis::Seitenansicht1Click()
-{
-    m_umgebung.Seitenansicht(this, m_druckdialog, Gesamtergebnisse_Ausdruck());
-}
-

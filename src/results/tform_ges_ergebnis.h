@@ -22,10 +22,6 @@ protected:
 
 private:
     void Spaltenbreiten_setzen();
-    void druckendieangezeigtenGesamtErgebnisse1Click();
-    void Seitenansicht1Click();
-    // The printout of what the grid shows now.
-    Ausdruck Gesamtergebnisse_Ausdruck();
 
     Umgebung& m_umgebung;
     const Ergebnisse& m_ergebnisse;

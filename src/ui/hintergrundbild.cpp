@@ -2,6 +2,7 @@
 
 #include "data/dateizugriff.h"
 #include "data/standardfehler.h"
+#include "ui/farben.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -135,9 +136,8 @@ QImage Hintergrundbild_lesen(const QByteArray& bmp)
 
 QImage Hintergrundbild_zeichnen(int breite, int hoehe)
 {
-    const QColor schluessel(100, 100, 150);
     QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(schluessel);
+    bild.fill(Standard_Hintergrund);
 
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
@@ -175,6 +175,6 @@ QImage Hintergrundbild_zeichnen(int breite, int hoehe)
     maler.end();
 
     // The bottom-left pixel names the transparent colour.
-    bild.setPixelColor(0, hoehe - 1, schluessel);
+    bild.setPixelColor(0, hoehe - 1, Standard_Hintergrund);
     return bild;
 }

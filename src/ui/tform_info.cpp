@@ -1,5 +1,6 @@
 #include "ui/tform_info.h"
 
+#include "ui/farben.h"
 #include "ui/fensterbau.h"
 #include "ui/programmsymbol.h"
 #include "ui/schriften.h"
@@ -40,7 +41,7 @@ TForm_Info::TForm_Info(QWidget* eltern, Umgebung& umgebung)
         auto* label = Anlegen<QLabel>(panel, name);
         label->setText(text);
         label->setFont(fett);
-        Textfarbe_setzen(label, Qt::black);
+        Textfarbe_setzen(label, Schwarz);
         Platzieren(label, s, 64, oben, 200, 20);
     };
     beschriftung(QStringLiteral("ProductName"), QStringLiteral("Tessaro"), 18);

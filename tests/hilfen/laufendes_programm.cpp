@@ -49,12 +49,7 @@ TForm1& Laufendes_Programm::Hauptfenster() const
 
 QList<QWidget*> Laufendes_Programm::Alle_Fenster()
 {
-    QList<QWidget*> fenster;
-    for (const char* name : {"Form1", "Form_Speich", "Form_Thema", "Form_Passwort", "Form_Passwort_aendern",
-                             "Form_suchen", "Form_Dat_Dr_Einstellung", "Form_Name", "Form_Einzel_Ergebnis",
-                             "Form_Ges_Ergebnis", "Form_Info"})
-        fenster << programm.Fenster(QString::fromLatin1(name));
-    return fenster;
+    return programm.Alle_Fenster();
 }
 
 void Laufendes_Programm::Klicken(const QString& name) const

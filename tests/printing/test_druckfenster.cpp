@@ -77,9 +77,9 @@ public:
 };
 
 // Anna plays the four tasks of the sample set and does not save the result.
-void Vier_Aufgaben_spielen(Laufendes_Programm& p)
+void Vier_Aufgaben_spielen(Laufendes_Programm& p, const QString& name = QStringLiteral("Anna"))
 {
-    p.Namen_vormerken(QStringLiteral("Anna"));
+    p.Namen_vormerken(name);
     p.umgebung.Antworten << Umgebung::Antwort::Nein;
     for (int r = 1; r <= 4; ++r) {
         p.Klicken("But_Aufgaben_stellen");
@@ -301,6 +301,43 @@ void Test_Druckfenster::Ergebnisse_aus_den_Fenstern_drucken()
     const Druckprotokoll& gesamt = *p.umgebung.Drucke[1];
     QCOMPARE(gesamt.Text(QStringLiteral("1.)")).von, QPoint(250, 400));
     QVERIFY(gesamt.Texte_auf_Seite(1).at(2).startsWith(QStringLiteral("  Anna       erreichte am")));
+    QVERIFY2(p.umgebung.Unerwartet.isEmpty(), qPrintable(p.umgebung.Unerwartet.join(u'/')));
+}
+
+void Test_Druckfenster::Ergebnisse_drucken_was_das_Fenster_jetzt_zeigt_data()
+{
+    QTest::addColumn<QString>("menue");
+    QTest::addColumn<QString>("drucken");
+    QTest::newRow("Einzel-Ergebnis") << "LetztesEinzelErgebnis1" << "druckendasangezeigte1";
+    QTest::newRow("Gesamt-Ergebnisse") << "Gesamtergebnissesehendrucken1" << "druckendieangezeigtenGesamtErgebnisse1";
+}
+
+// The window is kept between showings; its print entry and its preview
+// print what it shows when they are chosen, so after a further game they
+// print that game too.
+void Test_Druckfenster::Ergebnisse_drucken_was_das_Fenster_jetzt_zeigt()
+{
+    QFETCH(QString, menue);
+    QFETCH(QString, drucken);
+    Laufendes_Programm p;
+    for (const QString& name : {QStringLiteral("Anna"), QStringLiteral("Bert")}) {
+        Vier_Aufgaben_spielen(p, name);
+        p.umgebung.Druckerwahl << true;
+        p.umgebung.Seitenansicht_Wahl << false;
+        p.umgebung.Fensterschritte << [&](QDialog& fenster) {
+            fenster.findChild<QAction*>(drucken)->trigger();
+            fenster.findChild<QAction*>("Seitenansicht1")->trigger();
+            fenster.findChild<QAction*>("beenden1")->trigger();
+        };
+        p.Menue_waehlen(menue);
+    }
+    for (const auto& ausgaben : {p.umgebung.Drucke, p.umgebung.Seitenansichten}) {
+        QCOMPARE(ausgaben.size(), 2);
+        const QString erste = ausgaben[0]->Texte_auf_Seite(1).join(u' ');
+        const QString zweite = ausgaben[1]->Texte_auf_Seite(1).join(u' ');
+        QVERIFY2(erste.contains(QStringLiteral("Anna")) && !erste.contains(QStringLiteral("Bert")), qPrintable(erste));
+        QVERIFY2(zweite.contains(QStringLiteral("Bert")), qPrintable(zweite));
+    }
     QVERIFY2(p.umgebung.Unerwartet.isEmpty(), qPrintable(p.umgebung.Unerwartet.join(u'/')));
 }
 

@@ -14,6 +14,8 @@ private slots:
     void Bereich_eines_anderen_Satzes_abgewiesen();
     void Einstellungen_bleiben_und_werden_gedruckt();
     void Ergebnisse_aus_den_Fenstern_drucken();
+    void Ergebnisse_drucken_was_das_Fenster_jetzt_zeigt_data();
+    void Ergebnisse_drucken_was_das_Fenster_jetzt_zeigt();
     void Seitenansicht_neben_jedem_Druckeintrag();
     void Seitenansicht_des_Aufgabensatzes();
     void Seitenansicht_der_Ergebnisse();
