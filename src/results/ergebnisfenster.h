@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/zeichenflaeche.h"
+#include "ui/zeichenflaeche.h"
 #include "results/ergebniszellen.h"
 #include "ui/umgebung.h"
 
