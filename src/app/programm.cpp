@@ -10,7 +10,6 @@
 #include "results/tform_einzel_ergebnis.h"
 #include "results/tform_ges_ergebnis.h"
 #include "search/tform_suchen.h"
-#include "ui/benutzeraktion.h"
 #include "ui/tform_info.h"
 
 #include <QApplication>
@@ -32,9 +31,21 @@ Fenster& Bei_Bedarf(std::unique_ptr<Fenster>& fenster, Machen machen)
 } // namespace
 
 Programm::Programm(Umgebung& u)
-    : umgebung(u), spiel(dokument, u.Zufallssaat()), m_meldungen(u, [this] { return &Hauptfenster(); })
+    : umgebung(u),
+      spiel(dokument, u.Zufallssaat()),
+      m_meldungen(u, [this] { return &Hauptfenster(); }),
+      m_spielende(u, spiel, m_meldungen, [this] { return &Hauptfenster(); },
+                  Spielende::Aufzeichnung{
+                      [this] {
+                          ergebnisse.Gesamtergebnis_anhaengen(spiel.Stand(), dokument.Satz(), umgebung.Jetzt());
+                          ergebnisse.Spiel_erfassen(spiel.Stand(), dokument.Satz(), umgebung.Jetzt());
+                      },
+                      [this](const QString& datei) { ergebnisse.Einzelergebnis_speichern(datei); },
+                      [this] { ergebnisse.Spielkopf_auffrischen(spiel.Stand(), dokument.Satz(), umgebung.Jetzt()); },
+                  })
 {
-    QObject::connect(&spiel, &Spiel::Beendet, &spiel, [this](bool abgebrochen) { Spiel_beendet(abgebrochen); });
+    QObject::connect(&spiel, &Spiel::Beendet, &spiel,
+                     [this](bool abgebrochen) { m_spielende.Spiel_beendet(abgebrochen); });
     // A log that cannot be written is reported for every entry that fails;
     // the games go on, or a write-protected log would keep every game from
     // ever ending.
@@ -222,33 +233,4 @@ TForm_Speich::Dialoge::Thema Programm::Thema_erfragen(const std::optional<QStrin
             : ergebnis == TForm_Thema::Abgebrochen ? Antwort::Abgebrochen
                                                     : Antwort::Geschlossen,
             dialog.Thema()};
-}
-
-void Programm::Spiel_beendet(bool abgebrochen)
-{
-    const Aufgeschobene_Meldungen::Halt halt(m_meldungen);
-    TForm1& haupt = Hauptfenster();
-    const Spielstand& stand = spiel.Stand();
-    const Aufgabensatz& satz = dokument.Satz();
-    ergebnisse.Gesamtergebnis_anhaengen(stand, satz, umgebung.Jetzt());
-    ergebnisse.Spiel_erfassen(stand, satz, umgebung.Jetzt());
-    const QString frage =
-        abgebrochen
-            ? QStringLiteral("Das Gesamtergebnis dieses Durchgangs wird \nautomatisch unter den letzten 20 "
-                             "Gesamt-Ergebnissen\ngespeichert.\nSollen auch die Einzel-Ergebnisse dieses "
-                             "Durchgangs\ngespeichert werden ?")
-            : QStringLiteral("Es liegen keine weiteren Aufgaben zu diesem Thema\nvor. \nSie können über 'Datei/ "
-                             "Datei öffnen' mit einem \nneuen Thema starten.\n\nWollen Sie das Einzel-Ergebnis des "
-                             "gerade beendeten\nSpiels speichern ?");
-    if (umgebung.Meldung(&haupt, Umgebung::Symbol::Warnung, frage, Umgebung::Knoepfe::Ja_Nein)
-        == Umgebung::Antwort::Ja)
-        Benutzeraktion(umgebung, &haupt, [&] {
-            const QString datei = umgebung.Datei_speichern(&haupt, Ergebnis_speichern);
-            if (datei.isEmpty())
-                return;
-            ergebnisse.Einzelergebnis_speichern(datei);
-            Ergebnis_speichern.Zuletzt_gespeichert = datei;
-        });
-    ergebnisse.Spielkopf_auffrischen(stand, satz, umgebung.Jetzt());
-    spiel.Zuruecksetzen();
 }

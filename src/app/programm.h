@@ -3,6 +3,7 @@
 #include "data/aufgabensatz_dokument.h"
 #include "editor/tform_speich.h"
 #include "game/spiel.h"
+#include "game/spielende.h"
 #include "results/ergebnisse.h"
 #include "ui/aufgeschobene_meldungen.h"
 #include "ui/umgebung.h"
@@ -69,15 +70,8 @@ public:
     // and total results are printed on.
     Umgebung::Dateidialog Aufgaben_oeffnen{QStringLiteral("AUS (*.AUS *.aus)"), QStringLiteral("AUS"), {}, {}};
     Umgebung::Druckdialog Druck_Aufgaben;
-    // The save dialog for the result file at the end of a game.
-    Umgebung::Dateidialog Ergebnis_speichern{QStringLiteral("ERG (*.ERG *.erg)"), QStringLiteral("ERG"), {}, {}};
 
 private:
-    // The end of a game, after its last task or a stop: the log entry, the
-    // last-game record and the result table, the question whether to save
-    // the result, and the game back to rest. A log entry that fails meanwhile
-    // is told after that dialogue.
-    void Spiel_beendet(bool abgebrochen);
     // Reading the log and the program's end wait for the entries still being
     // written, with the wait cursor over windows that stay drawn, and tell
     // the errors of those entries before they go on.
@@ -104,4 +98,5 @@ private:
     std::unique_ptr<TForm_Info> m_info;
     // Where a log entry that could not be written is told, over the main window.
     Aufgeschobene_Meldungen m_meldungen;
+    Spielende m_spielende;
 };

@@ -5,9 +5,15 @@ Spiel::Spiel(const Aufgabensatz_Dokument& dokument, quint64 saat, QObject* elter
 {
 }
 
+void Spiel::Phase_setzen(Spielphase phase)
+{
+    m_phase = phase;
+    emit Phase_geaendert(phase);
+}
+
 std::optional<int> Spiel::Aufgabe_ziehen()
 {
-    if (m_beendet)
+    if (!Erlaubt(m_phase, Spielaktion::Aufgabe_ziehen))
         return std::nullopt;
     m_stand.Anzahl_Spiel = Anzahl(m_dokument.Satz());
     if (m_stand.Anzahl_gestellt >= m_stand.Anzahl_Spiel)
@@ -17,19 +23,18 @@ std::optional<int> Spiel::Aufgabe_ziehen()
         m_stand.Punkte_moeglich = 0;
     }
     const int c = Aufgabe_auslosen(m_stand.Anzahl_Spiel, m_stand, m_zufall);
-    m_stand.Wahl_ausgewertet = false;
     ++m_stand.Anzahl_gestellt;
     m_stand.Punkte_moeglich += 4;
     m_stand.Reihenfolge[m_stand.Anzahl_gestellt] = c;
     m_stand.Aktuelle_Aufgabe = c;
+    Phase_setzen(Spielphase::Wahl_offen);
     return c;
 }
 
 void Spiel::Wahl_auswerten(const std::array<bool, 4>& angekreuzt)
 {
-    if (!Laeuft())
-        return; // an ended game is scored no more
-    m_stand.Wahl_ausgewertet = true;
+    if (!Erlaubt(m_phase, Spielaktion::Wahl_auswerten))
+        return; // no task drawn, its choice scored already, or the game over
     const int t = m_stand.Aktuelle_Aufgabe;
     const Aufgabe& aufgabe = m_dokument.Satz().Nr(t);
     for (int k = 1; k <= 4; ++k) {
@@ -38,24 +43,33 @@ void Spiel::Wahl_auswerten(const std::array<bool, 4>& angekreuzt)
     }
     const Bewertung bewertung = Wahl_bewerten(aufgabe, angekreuzt);
     m_stand.Punkte += bewertung.punkte;
+    const bool letzte = m_stand.Anzahl_gestellt == m_stand.Anzahl_Spiel;
+    m_phase = letzte ? Spielphase::Beendet : Spielphase::Ausgewertet;
     emit Ausgewertet(bewertung);
-    if (m_stand.Anzahl_gestellt == m_stand.Anzahl_Spiel) {
-        m_beendet = true;
+    emit Phase_geaendert(m_phase);
+    if (letzte)
         emit Beendet(false);
-    }
 }
 
-void Spiel::Abbrechen()
+void Spiel::Stoppen(const std::array<bool, 4>& angekreuzt)
 {
-    if (!Laeuft())
+    if (!Erlaubt(m_phase, Spielaktion::Stoppen))
         return;
-    m_beendet = true;
+    if (m_phase == Spielphase::Wahl_offen) {
+        Wahl_auswerten(angekreuzt);
+        // The last task's choice has ended the game, which may already have
+        // been recorded and reset meanwhile.
+        if (m_phase != Spielphase::Ausgewertet)
+            return;
+    }
+    Phase_setzen(Spielphase::Beendet);
     emit Beendet(true);
 }
 
 void Spiel::Zuruecksetzen()
 {
+    if (!Erlaubt(m_phase, Spielaktion::Zuruecksetzen))
+        return;
     m_stand.Anzahl_gestellt = 0;
-    m_beendet = false;
-    emit Bereit();
+    Phase_setzen(Spielphase::Ruhe);
 }

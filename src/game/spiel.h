@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/aufgabensatz_dokument.h"
+#include "game/spielphase.h"
 #include "game/spielregeln.h"
 #include "game/spielstand.h"
 
@@ -20,46 +21,49 @@ public:
     const Spielstand& Stand() const { return m_stand; }
     void Spielername_setzen(const QString& name) { m_stand.Spielername = name; }
 
-    // A game passes through three states: ready (no task asked yet), running
-    // from the first draw, and ended after its last task or a stop. It stays
-    // ended, its state still holding it, until `Zuruecksetzen`; what shows the
-    // game follows these states, not the order in which the signals below
-    // reach it.
-    bool Laeuft() const { return m_stand.Anzahl_gestellt != 0 && !m_beendet; }
-    bool Ist_beendet() const { return m_beendet; }
+    // Where the round stands; `Erlaubt` says what may be done in it, and
+    // what is not allowed is refused. A game stays ended, its state still
+    // holding it, until `Zuruecksetzen`; what shows the game follows the
+    // phase, not the order in which the signals below reach it.
+    Spielphase Phase() const { return m_phase; }
+    bool Laeuft() const { return m_phase == Spielphase::Wahl_offen || m_phase == Spielphase::Ausgewertet; }
+    bool Ist_beendet() const { return m_phase == Spielphase::Beendet; }
     // The number of the task the start button asks next: 1 unless a game runs.
     int Naechste_Aufgabe() const { return Laeuft() ? m_stand.Anzahl_gestellt + 1 : 1; }
 
-    // Draws a task not yet asked in this game; its four endings add 4 to the
-    // possible points, and a first draw begins the count anew. Returns its
-    // number, or nothing when every task of the game has been asked or the
-    // game has ended and waits to be reset.
+    // Draws a task not yet asked in this game and opens its choice; its four
+    // endings add 4 to the possible points, and a first draw begins the count
+    // anew. Returns its number, or nothing when no draw is allowed now or
+    // every task of the game has been asked.
     std::optional<int> Aufgabe_ziehen();
 
-    // Scores the player's ticks on the task drawn: +1 or -1 for each ending.
-    // The choice on the game's last task ends the game; an ended game takes
-    // no choice.
+    // Scores the player's ticks on the open choice: +1 or -1 for each ending.
+    // The choice on the game's last task ends the game.
     void Wahl_auswerten(const std::array<bool, 4>& angekreuzt);
 
-    // The player stops the running game with the tasks asked so far.
-    void Abbrechen();
+    // The player stops the running game with the tasks asked so far. An open
+    // choice is scored first with the ticks as they stand; when that was the
+    // game's last task, the game has ended through it and not by the stop.
+    void Stoppen(const std::array<bool, 4>& angekreuzt);
 
-    // After the end has been recorded: ready for the next game. Name and
-    // points stay as they were.
+    // After the end has been recorded: at rest, ready for the next game.
+    // Name and points stay as they were.
     void Zuruecksetzen();
 
 signals:
     // A choice has been scored.
     void Ausgewertet(const Bewertung& bewertung);
+    // The phase has changed; it is `Phase()` when this is sent.
+    void Phase_geaendert(Spielphase phase);
     // The game has ended, after its last task or stopped; it is `Ist_beendet`
     // when this is sent.
     void Beendet(bool abgebrochen);
-    // Ready for the next game.
-    void Bereit();
 
 private:
+    void Phase_setzen(Spielphase phase);
+
     const Aufgabensatz_Dokument& m_dokument;
     Zufallszahl m_zufall;
     Spielstand m_stand;
-    bool m_beendet = false;
+    Spielphase m_phase = Spielphase::Ruhe;
 };

@@ -20,5 +20,4 @@ struct Spielstand {
     std::array<int, Max_Aufgaben + 1> Reihenfolge{}; // element r: task asked r-th
     Wf_Tabelle Loesung_wf;
     Wf_Tabelle Wahl_wf;
-    bool Wahl_ausgewertet = true; // false from a draw until its choice is scored
 };

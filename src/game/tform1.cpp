@@ -2,6 +2,7 @@
 
 #include "data/aufgabensatz_dokument.h"
 #include "data/status_text.h"
+#include "game/bedienzustand.h"
 #include "game/spiel.h"
 #include "ui/ankreuzkaestchen.h"
 #include "ui/benutzeraktion.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-const QString Hinweis_keine_Aufgaben = QStringLiteral(
-    "Dieser Aufgabensatz enthält keine Aufgaben. Öffnen Sie über 'Datei/ Datensatz-Datei öffnen' einen anderen.");
 
 const QString Hinweis_Kontrolle = QStringLiteral(
     "Das Kästchen zeigt die Antwort. Bei rotem Balken ist Ihre Entscheidung falsch, bei grünem richtig.");
@@ -69,12 +68,12 @@ TForm1::TForm1(Umgebung& umgebung, Aufgabensatz_Dokument& dokument, Spiel& spiel
     // The caption and the start button follow the set as it changes.
     connect(&m_dokument, &Aufgabensatz_Dokument::Geaendert, this, [this] {
         Titel_setzen(this, Status_Text(m_dokument.Satz()));
-        Aufgabenzahl_pruefen();
+        Bedienung_anwenden();
     });
     connect(&m_spiel, &Spiel::Ausgewertet, this, &TForm1::Bewertung_zeigen);
-    connect(&m_spiel, &Spiel::Beendet, this, &TForm1::Spiel_beendet);
-    connect(&m_spiel, &Spiel::Bereit, this, &TForm1::Spiel_zuruecksetzen);
+    connect(&m_spiel, &Spiel::Phase_geaendert, this, &TForm1::Phase_zeigen);
     m_dokument.Beispiel_laden();
+    Bedienung_anwenden();
 }
 
 void TForm1::Einpassen(const QMargins& rahmen)
@@ -159,7 +158,6 @@ void TForm1::Steuerelemente_anlegen()
     But_Wahl_abgeschlossen = flacher_Knopf(QStringLiteral("But_Wahl_abgeschlossen"),
                                            QStringLiteral("&Wahl zur aktuellen Aufgabe abschließen"));
     Entwerfen(But_Wahl_abgeschlossen, 245, 5, 348, 28);
-    But_Wahl_abgeschlossen->setEnabled(false); // there is no choice before the first draw
     But_Datenbearbeitung = Anlegen<QPushButton>(Panel_oben, QStringLiteral("But_Datenbearbeitung"));
     But_Datenbearbeitung->setText(QStringLiteral("Aufgaben&bearbeitung"));
     But_Datenbearbeitung->setToolTip(QStringLiteral("Erstellen neuer Aufgaben, Bearbeiten alter Aufgaben"));
@@ -174,7 +172,6 @@ void TForm1::Steuerelemente_anlegen()
     m_mit_Knopfschrift << Label_Kontrolle;
     Textfarbe_setzen(Label_Kontrolle, Rot);
     Entwerfen(Label_Kontrolle, 13, 72, 27, 13);
-    Label_Kontrolle->hide();
     const int balken_oben[] = {128, 208, 288, 360};
     const int kasten_oben[] = {128, 208, 296, 368};
     for (int k = 1; k <= 4; ++k) {
@@ -185,7 +182,6 @@ void TForm1::Steuerelemente_anlegen()
         kontrolle->setEnabled(false);
         kontrolle->Gesperrt_lesbar(true);
         kontrolle->setToolTip(Hinweis_Kontrolle);
-        kontrolle->hide();
         Entwerfen(kontrolle, 20, kasten_oben[k - 1], 17, 17);
         kontrolle->setAccessibleName(Nummeriert("Lösung zu Aussagenende %1", k));
         Check_Kontrolle[k - 1] = kontrolle;
@@ -202,7 +198,6 @@ void TForm1::Steuerelemente_anlegen()
     Entwerfen(Label_Wahl, 14, 80, 30, 13);
     for (int k = 1; k <= 4; ++k) {
         auto* wahl = Anlegen<Ankreuzkaestchen>(Panel_rechts, Nummeriert("Check_Antwort_%1", k));
-        wahl->setEnabled(false);
         Entwerfen(wahl, 22, kasten_oben[k - 1], 17, 17);
         wahl->setAccessibleName(Nummeriert("Aussagenende %1 wahr", k));
         wahl->setAccessibleDescription(Label_Wahl->toolTip());
@@ -245,7 +240,6 @@ void TForm1::Steuerelemente_anlegen()
     But_Stopp->setToolTip(QStringLiteral("das Spiel abbrechen"));
     m_mit_Knopfschrift << But_Stopp;
     Textfarbe_setzen(But_Stopp, Rot);
-    But_Stopp->setEnabled(false);
     Entwerfen(But_Stopp, 655, 10, 115, 36);
 
     connect(But_Aufgaben_stellen, &QToolButton::clicked, this,
@@ -376,20 +370,30 @@ void TForm1::Erste_Aktivierung()
         Hintergrund_setzen(Label_Balken[k], Hintergrund(Panel_links));
         Hintergrund_setzen(Check_Kontrolle[k], Hintergrund(Label_Balken[k]));
     }
-    But_Aufgaben_stellen->setText(Startknopf_Text(1));
-    But_Wahl_abgeschlossen->setEnabled(false);
-    Aufgabenzahl_pruefen();
+    Bedienung_anwenden();
 }
 
-// A set without tasks has nothing to ask: until one with tasks is loaded, a
-// game cannot begin, and the menu stays open to load another set.
-void TForm1::Aufgabenzahl_pruefen()
+// The one place where the game's state reaches the controls.
+void TForm1::Bedienung_anwenden()
 {
-    if (m_spiel.Laeuft() || m_spiel.Ist_beendet())
-        return; // a game is on, and its set cannot change until it is reset
-    const bool aufgaben = Anzahl(m_dokument.Satz()) > 0;
-    But_Aufgaben_stellen->setEnabled(aufgaben);
-    But_Aufgaben_stellen->setToolTip(aufgaben ? QString() : Hinweis_keine_Aufgaben);
+    const Bedienzustand z = Bedienzustand_fuer(
+        {m_spiel.Phase(), m_spiel.Stand().Anzahl_gestellt, Anzahl(m_dokument.Satz()) > 0, m_loesung_gezeigt});
+    // With its accelerator, so that a player without a mouse can start the
+    // next game: the flat button takes no focus.
+    But_Aufgaben_stellen->setText(z.start_text);
+    But_Aufgaben_stellen->setEnabled(z.start);
+    But_Aufgaben_stellen->setToolTip(z.start_hinweis);
+    But_Wahl_abgeschlossen->setEnabled(z.wahl_abschliessen);
+    But_Stopp->setEnabled(z.stopp);
+    // Boxes that take no ticks keep the ticks they have.
+    for (QCheckBox* box : Check_Wahl)
+        box->setEnabled(z.auswahl_frei);
+    for (QCheckBox* box : Check_Kontrolle)
+        box->setVisible(z.loesung_sichtbar);
+    Label_Kontrolle->setVisible(z.loesung_sichtbar);
+    But_Datenbearbeitung->setEnabled(z.bearbeitung);
+    DatensatzDateiffnen1->setEnabled(z.satz_oeffnen);
+    LetztesEinzelErgebnis1->setEnabled(z.einzelergebnisse);
 }
 
 void TForm1::Zeilen_anordnen()
@@ -439,57 +443,43 @@ void TForm1::But_Aufgaben_stellenClick()
 {
     if (!m_spiel.Laeuft())
         m_aufrufe.Namen_erfragen();
-    DatensatzDateiffnen1->setEnabled(false);
     Aufgabe_ziehen();
 }
 
 void TForm1::But_Wahl_abgeschlossenClick()
 {
-    if (!m_spiel.Stand().Wahl_ausgewertet)
-        Wahl_auswerten();
+    if (!Erlaubt(m_spiel.Phase(), Spielaktion::Wahl_auswerten))
+        return;
+    m_spiel.Wahl_auswerten(Angekreuzt());
     Loesung_anzeigen();
 }
 
 void TForm1::Aufgabe_ziehen()
 {
-    const bool erste = !m_spiel.Laeuft();
     const std::optional<int> gezogen = m_spiel.Aufgabe_ziehen();
     if (!gezogen)
         return;
     m_loesung_gezeigt = false;
+    // The question row waits, disabled, for the first task it shows.
     Panel_Frage->setEnabled(true);
-    for (QLabel* panel : Panel_Antwort)
-        panel->setEnabled(true);
-    LetztesEinzelErgebnis1->setEnabled(false);
-    if (erste)
-        But_Stopp->setEnabled(true);
-
     const Aufgabe& aufgabe = m_dokument.Satz().Nr(*gezogen);
     Panel_Frage->setText(Text(aufgabe.Aussagenanfang));
     for (int k = 1; k <= 4; ++k)
         Panel_Antwort[k - 1]->setText(Text(Aussagenende(aufgabe, k)));
-
-    But_Aufgaben_stellen->setEnabled(false);
-    But_Wahl_abgeschlossen->setEnabled(true);
     for (int k = 0; k < 4; ++k) {
-        Check_Wahl[k]->setEnabled(true);
         Check_Wahl[k]->setChecked(false);
         Check_Kontrolle[k]->setChecked(false);
-        Check_Kontrolle[k]->hide();
         Hintergrund_setzen(Label_Balken[k], Hintergrund(Panel_links));
     }
-    Label_Kontrolle->hide();
-    But_Datenbearbeitung->setEnabled(false);
+    Bedienung_anwenden();
 }
 
-// The choice on the game's last task ends the game; the program records it,
-// before or after this window shows the solution.
-void TForm1::Wahl_auswerten()
+std::array<bool, 4> TForm1::Angekreuzt() const
 {
     std::array<bool, 4> angekreuzt{};
     for (int k = 0; k < 4; ++k)
         angekreuzt[k] = Check_Wahl[k]->isChecked();
-    m_spiel.Wahl_auswerten(angekreuzt);
+    return angekreuzt;
 }
 
 void TForm1::Bewertung_zeigen(const Bewertung& bewertung)
@@ -504,18 +494,12 @@ void TForm1::Loesung_anzeigen()
     const Aufgabe& aufgabe = m_dokument.Satz().Nr(stand.Aktuelle_Aufgabe);
     for (int k = 0; k < 4; ++k) {
         Hintergrund_setzen(Label_Balken[k], Hintergrund(Check_Kontrolle[k]));
-        Check_Wahl[k]->setEnabled(false);
         Check_Kontrolle[k]->setChecked(Ist_wahr(aufgabe, k + 1));
-        Check_Kontrolle[k]->show();
     }
-    Label_Kontrolle->show();
     m_loesung_gezeigt = true;
-    // An ended game's next is the next game, once the end is recorded.
-    But_Aufgaben_stellen->setText(Startknopf_Text(m_spiel.Naechste_Aufgabe()));
-    But_Aufgaben_stellen->setEnabled(!m_spiel.Ist_beendet());
-    But_Wahl_abgeschlossen->setEnabled(false);
     Balken_setzen(Balken_an ? Balkenbreite(Breite_zwischen_Spalten(), stand.Punkte, stand.Punkte_moeglich) : 0);
     Panel_Wertung->setText(Punktetext(stand.Punkte, stand.Punkte_moeglich));
+    Bedienung_anwenden();
 }
 
 void TForm1::Spiel_abbrechen()
@@ -524,55 +508,27 @@ void TForm1::Spiel_abbrechen()
                            Umgebung::Knoepfe::Ja_Nein)
         != Umgebung::Antwort::Ja)
         return;
-    // No solution display follows a stop.
+    // No solution display follows a stop, also when the stop scores the
+    // open choice.
     m_loesung_gezeigt = false;
-    if (!m_spiel.Stand().Wahl_ausgewertet) {
-        Wahl_auswerten();
-        if (!m_spiel.Laeuft())
-            return; // the evaluation of the last task has ended the game
-    }
-    m_spiel.Abbrechen();
+    m_spiel.Stoppen(Angekreuzt());
 }
 
-// The program may record the end before this or after: once it has reset
-// the game, this has nothing left to do.
-void TForm1::Spiel_beendet()
+// The program may record a game's end and reset it before this window hears
+// of the end or after: the window follows the phase the game is in now.
+void TForm1::Phase_zeigen()
 {
-    if (!m_spiel.Ist_beendet())
-        return;
-    But_Aufgaben_stellen->setText(Startknopf_Text(m_spiel.Naechste_Aufgabe()));
-    But_Aufgaben_stellen->setEnabled(false);
-    But_Wahl_abgeschlossen->setEnabled(false);
-    But_Stopp->setEnabled(false);
-    for (QCheckBox* box : Check_Wahl)
-        box->setEnabled(false);
-}
-
-void TForm1::Spiel_zuruecksetzen()
-{
-    LetztesEinzelErgebnis1->setEnabled(true);
-    DatensatzDateiffnen1->setEnabled(true);
-    // With its accelerator, so that a player without a mouse can start the
-    // next game: the flat button takes no focus.
-    But_Aufgaben_stellen->setText(Startknopf_Text(1));
-    Aufgabenzahl_pruefen();
-    But_Stopp->setEnabled(false);
-    But_Wahl_abgeschlossen->setEnabled(false);
-    But_Datenbearbeitung->setEnabled(true);
-    // No choice can be closed now; the ticks stay as they were.
-    for (QCheckBox* box : Check_Wahl)
-        box->setEnabled(false);
-    // The last task's solution and the final score stay on screen.
-    if (m_loesung_gezeigt)
-        return;
-    Panel_Wertung->clear();
-    Balken_setzen(0);
-    for (int k = 0; k < 4; ++k) {
-        Check_Kontrolle[k]->setChecked(false);
-        Check_Kontrolle[k]->hide();
-        Hintergrund_setzen(Label_Balken[k], Hintergrund(Panel_links));
+    // Back at rest after a stop: the next game starts from an empty score.
+    // After a game's last task its solution and final score stay on screen.
+    if (m_spiel.Phase() == Spielphase::Ruhe && !m_loesung_gezeigt) {
+        Panel_Wertung->clear();
+        Balken_setzen(0);
+        for (int k = 0; k < 4; ++k) {
+            Check_Kontrolle[k]->setChecked(false);
+            Hintergrund_setzen(Label_Balken[k], Hintergrund(Panel_links));
+        }
     }
-    Label_Kontrolle->hide();
+    Bedienung_anwenden();
 }
 
 void TForm1::DatensatzDateiffnen1Click()

@@ -64,20 +64,18 @@ private:
     void Zeilen_anordnen();
     int Breite_zwischen_Spalten() const;
     void Balken_setzen(int breite);
-    // After the task set has changed: the start button is usable only while
-    // the set holds tasks.
-    void Aufgabenzahl_pruefen();
+    // The controls as the game's phase, the set and the solution on screen
+    // have them.
+    void Bedienung_anwenden();
 
     // One round of a game.
     void Aufgabe_ziehen();
-    void Wahl_auswerten();
+    // The player's ticks on the endings 1 to 4.
+    std::array<bool, 4> Angekreuzt() const;
     void Bewertung_zeigen(const Bewertung& bewertung);
     void Loesung_anzeigen();
     void Spiel_abbrechen();
-    // When the game has ended: nothing more acts on it until it is reset.
-    void Spiel_beendet();
-    // When a game has ended and is recorded: ready for the next one.
-    void Spiel_zuruecksetzen();
+    void Phase_zeigen();
 
     void But_Aufgaben_stellenClick();
     void But_Wahl_abgeschlossenClick();

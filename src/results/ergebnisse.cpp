@@ -55,11 +55,13 @@ void Ergebnisse::Spiel_erfassen(const Spielstand& stand, const Aufgabensatz& sat
 {
     Einzelergebnis_erfassen(m_letztes, stand, satz, jetzt);
     Einzelergebnis_aufbauen(*m_tabelle, m_letztes, satz);
+    emit Spiel_aufgezeichnet();
 }
 
 void Ergebnisse::Spielkopf_auffrischen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt)
 {
     ::Spielkopf_auffrischen(m_letztes, stand, satz, jetzt);
+    emit Spiel_aufgezeichnet();
 }
 
 void Ergebnisse::Einzelergebnis_speichern(const QString& datei) const
@@ -76,4 +78,5 @@ void Ergebnisse::Gesamtergebnisse_lesen()
 {
     Protokoll_abwarten();
     ::Gesamtergebnisse_lesen(m_gesamtliste);
+    emit Gesamtliste_gelesen();
 }

@@ -58,6 +58,11 @@ public:
 signals:
     // The message for the player, in the thread the results live in.
     void Protokollfehler(const QString& meldung);
+    // The last-game record and the result table hold a game just recorded,
+    // or its head has been brought up to date.
+    void Spiel_aufgezeichnet();
+    // The list holds the log as just read.
+    void Gesamtliste_gelesen();
 
 private:
     Aufgezeichnetes_Spiel m_letztes;

@@ -55,6 +55,9 @@ TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(QWidget* eltern, Umgebung& umgebung
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
 
     Spaltenbreiten_setzen();
+    // A game recorded replaces what the grid showed, the file opened here
+    // included.
+    connect(&m_ergebnisse, &Ergebnisse::Spiel_aufgezeichnet, this, &TForm_Einzel_Ergebnis::Letztes_Spiel_zeigen);
 }
 
 void TForm_Einzel_Ergebnis::showEvent(QShowEvent* ereignis)
@@ -71,11 +74,17 @@ void TForm_Einzel_Ergebnis::resizeEvent(QResizeEvent* ereignis)
     Spaltenbreiten_setzen();
 }
 
-// Every opening starts with the last game, whatever file was shown before.
+// Every opening starts with the last game, whatever file was shown before,
+// under the name the player has now.
 void TForm_Einzel_Ergebnis::FormActivate()
 {
-    Titel_setzen(this, QStringLiteral("   das letzte Einzel-Ergebnis"));
     Spaltenbreiten_setzen();
+    Letztes_Spiel_zeigen();
+}
+
+void TForm_Einzel_Ergebnis::Letztes_Spiel_zeigen()
+{
+    Titel_setzen(this, QStringLiteral("   das letzte Einzel-Ergebnis"));
     Einzelergebnis_anzeigen();
 }
 

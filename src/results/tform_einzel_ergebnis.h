@@ -29,6 +29,7 @@ protected:
 
 private:
     void FormActivate();
+    void Letztes_Spiel_zeigen();
     void Einzelergebnis_anzeigen();
     void Spaltenbreiten_setzen();
     void ffneneineEinzelErgebnisDatei1Click();

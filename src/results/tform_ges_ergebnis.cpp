@@ -10,7 +10,6 @@
 #include "ui/tabelle_speichern.h"
 
 #include <QMenu>
-#include <QShowEvent>
 
 TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(QWidget* eltern, Umgebung& umgebung, const Ergebnisse& ergebnisse,
                                        Umgebung::Druckdialog& druckdialog)
@@ -43,13 +42,14 @@ TForm_Ges_Ergebnis::TForm_Ges_Ergebnis(QWidget* eltern, Umgebung& umgebung, cons
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
 
     Spaltenbreiten_setzen();
+    // The grid lists the log as last read, and follows each new reading.
+    Liste_zeigen();
+    connect(&m_ergebnisse, &Ergebnisse::Gesamtliste_gelesen, this, &TForm_Ges_Ergebnis::Liste_zeigen);
 }
 
-void TForm_Ges_Ergebnis::showEvent(QShowEvent* ereignis)
+void TForm_Ges_Ergebnis::Liste_zeigen()
 {
-    QDialog::showEvent(ereignis);
-    if (!ereignis->spontaneous())
-        Raster_zeigen(StringGrid1, Gesamtergebnisse_Zellen(m_ergebnisse.Gesamtliste()));
+    Raster_zeigen(StringGrid1, Gesamtergebnisse_Zellen(m_ergebnisse.Gesamtliste()));
 }
 
 void TForm_Ges_Ergebnis::resizeEvent(QResizeEvent* ereignis)

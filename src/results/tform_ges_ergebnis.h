@@ -17,10 +17,10 @@ public:
                        Umgebung::Druckdialog& druckdialog);
 
 protected:
-    void showEvent(QShowEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    void Liste_zeigen();
     void Spaltenbreiten_setzen();
 
     Umgebung& m_umgebung;

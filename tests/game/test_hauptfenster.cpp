@@ -304,7 +304,7 @@ void Test_Hauptfenster::Stopp_mit_Nein_aendert_nichts()
     const Spielstand& stand = spiel.programm.spiel.Stand();
     QCOMPARE(stand.Anzahl_gestellt, stand_vorher.Anzahl_gestellt);
     QCOMPARE(stand.Punkte, stand_vorher.Punkte);
-    QCOMPARE(stand.Wahl_ausgewertet, false);
+    QCOMPARE(spiel.programm.spiel.Phase(), Spielphase::Wahl_offen);
 }
 
 void Test_Hauptfenster::Stopp_zwischen_zwei_Aufgaben()
@@ -471,7 +471,7 @@ void Test_Hauptfenster::Ganzes_Spiel_nur_mit_der_Tastatur()
     taste(Qt::Key_Space);
     QVERIFY(spiel.Wahl(2)->isChecked());
     taste(Qt::Key_W, Qt::AltModifier);
-    QTRY_VERIFY(spiel.programm.spiel.Stand().Wahl_ausgewertet);
+    QTRY_COMPARE(spiel.programm.spiel.Phase(), Spielphase::Ausgewertet);
     QCOMPARE(spiel.programm.spiel.Stand().Wahl_wf[spiel.programm.spiel.Stand().Aktuelle_Aufgabe][2], QStringLiteral("w"));
 
     taste(Qt::Key_A, Qt::AltModifier);
@@ -601,7 +601,7 @@ void Test_Hauptfenster::Spiel_mit_der_Tastatur()
     QTest::keyClick(&spiel.Hauptfenster(), Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(spiel.programm.spiel.Stand().Anzahl_gestellt, 1);
     QTest::keyClick(&spiel.Hauptfenster(), Qt::Key_W, Qt::AltModifier);
-    QTRY_VERIFY(spiel.programm.spiel.Stand().Wahl_ausgewertet);
+    QTRY_COMPARE(spiel.programm.spiel.Phase(), Spielphase::Ausgewertet);
     QTRY_COMPARE(spiel.Element<QToolButton>("But_Aufgaben_stellen")->text(), QStringLiteral("&Aufgabe 2 stellen"));
 }
 

@@ -113,7 +113,7 @@ void Test_Namensdialog::Namen_aendern_waehrend_des_Spiels()
     QCOMPARE(stand.Spielername, QStringLiteral("Bert"));
     QCOMPARE(stand.Anzahl_gestellt, 1);
     QCOMPARE(stand.Aktuelle_Aufgabe, aufgabe);
-    QVERIFY(!stand.Wahl_ausgewertet);
+    QCOMPARE(p.programm.spiel.Phase(), Spielphase::Wahl_offen);
     QVERIFY(p.Element("But_Wahl_abgeschlossen")->isEnabled());
 
     // The game is recorded under the new name: the log's first field is a

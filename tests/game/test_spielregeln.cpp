@@ -1,6 +1,7 @@
 #include "test_spielregeln.h"
 
 #include "data/aufgabensatz_dokument.h"
+#include "game/bedienzustand.h"
 #include "game/spiel.h"
 #include "game/spielregeln.h"
 
@@ -285,7 +286,7 @@ void Test_Spielregeln::Spielzustaende()
     dokument.Beispiel_laden();
     Spiel spiel(dokument, 5);
     QSignalSpy beendet(&spiel, &Spiel::Beendet);
-    QSignalSpy bereit(&spiel, &Spiel::Bereit);
+    QSignalSpy phasen(&spiel, &Spiel::Phase_geaendert);
     QVERIFY(!spiel.Laeuft());
     QVERIFY(!spiel.Ist_beendet());
     QCOMPARE(spiel.Naechste_Aufgabe(), 1);
@@ -299,9 +300,10 @@ void Test_Spielregeln::Spielzustaende()
             QCOMPARE(spiel.Naechste_Aufgabe(), r + 1);
     }
     if (stopp) {
+        // Stopped before the first choice is closed, that choice is scored.
         if (runden == 0)
             QVERIFY(spiel.Aufgabe_ziehen().has_value());
-        spiel.Abbrechen();
+        spiel.Stoppen(nichts);
     }
     QCOMPARE(beendet.size(), 1);
     QCOMPARE(beendet.first().first().toBool(), stopp);
@@ -312,20 +314,214 @@ void Test_Spielregeln::Spielzustaende()
     // Until it is reset, nothing more happens to the ended game.
     const Spielstand vorher = spiel.Stand();
     QCOMPARE(spiel.Aufgabe_ziehen(), std::nullopt);
+    const qsizetype phasen_vorher = phasen.size();
     spiel.Wahl_auswerten({true, true, true, true});
-    spiel.Abbrechen();
+    spiel.Stoppen({true, true, true, true});
     QCOMPARE(beendet.size(), 1);
     QCOMPARE(spiel.Stand().Punkte, vorher.Punkte);
     QCOMPARE(spiel.Stand().Punkte_moeglich, punkte_moeglich);
     QCOMPARE(spiel.Stand().Anzahl_gestellt, vorher.Anzahl_gestellt);
-    QVERIFY(bereit.isEmpty());
+    QCOMPARE(phasen.size(), phasen_vorher);
+    QCOMPARE(spiel.Phase(), Spielphase::Beendet);
 
     spiel.Zuruecksetzen();
-    QCOMPARE(bereit.size(), 1);
+    QCOMPARE(phasen.size(), phasen_vorher + 1);
+    QCOMPARE(phasen.last().first().value<Spielphase>(), Spielphase::Ruhe);
     QVERIFY(!spiel.Ist_beendet());
     QVERIFY(!spiel.Laeuft());
     QCOMPARE(spiel.Stand().Punkte_moeglich, punkte_moeglich); // kept until the next game begins
     QVERIFY(spiel.Aufgabe_ziehen().has_value());
     QVERIFY(spiel.Laeuft());
     QCOMPARE(spiel.Stand().Punkte_moeglich, 4);
+}
+
+namespace {
+
+// Brings a game on the sample set of four tasks into the named situation.
+void Herbeifuehren(Spiel& spiel, const QString& lage)
+{
+    const std::array<bool, 4> nichts{};
+    const auto runden = [&](int n) {
+        for (int r = 1; r <= n; ++r) {
+            spiel.Aufgabe_ziehen();
+            spiel.Wahl_auswerten(nichts);
+        }
+    };
+    if (lage == u"Ruhe nach einem Spiel") {
+        runden(4);
+        spiel.Zuruecksetzen();
+    } else if (lage == u"Wahl offen") {
+        runden(1);
+        spiel.Aufgabe_ziehen();
+    } else if (lage == u"letzte Wahl offen") {
+        runden(3);
+        spiel.Aufgabe_ziehen();
+    } else if (lage == u"Ausgewertet") {
+        runden(2);
+    } else if (lage == u"Beendet") {
+        runden(1);
+        spiel.Stoppen(nichts);
+    }
+}
+
+} // namespace
+
+void Test_Spielregeln::Phasen_und_Aktionen_data()
+{
+    QTest::addColumn<QString>("lage");
+    QTest::addColumn<Spielphase>("phase");
+    QTest::addColumn<Spielaktion>("aktion");
+    QTest::addColumn<bool>("erlaubt");
+    QTest::addColumn<Spielphase>("danach");
+    QTest::addColumn<QString>("ende"); // "Stopp", "letzte Aufgabe", or no end
+
+    using P = Spielphase;
+    using A = Spielaktion;
+    // What an action does where it is allowed: the phase after it and the
+    // end it sends, if any. Refused, it leaves the phase as it was.
+    struct Folge {
+        bool erlaubt;
+        P danach;
+        const char* ende;
+    };
+    const Folge nein{false, P::Ruhe, ""};
+    const Folge offen{true, P::Wahl_offen, ""};
+    const Folge bleibt_Ruhe{true, P::Ruhe, ""};
+    const Folge ausgewertet{true, P::Ausgewertet, ""};
+    const Folge gestoppt{true, P::Beendet, "Stopp"};
+    const Folge durch_letzte{true, P::Beendet, "letzte Aufgabe"};
+    const A aktionen[] = {A::Aufgabe_ziehen, A::Wahl_auswerten, A::Stoppen, A::Zuruecksetzen, A::Satz_wechseln};
+    const char* namen[] = {"ziehen", "auswerten", "stoppen", "zurücksetzen", "Satz wechseln"};
+    const struct {
+        const char* lage;
+        P phase;
+        std::array<Folge, 5> folgen; // in the order of `aktionen`
+    } tabelle[] = {
+        {"Ruhe", P::Ruhe, {offen, nein, nein, nein, bleibt_Ruhe}},
+        {"Ruhe nach einem Spiel", P::Ruhe, {offen, nein, nein, nein, bleibt_Ruhe}},
+        {"Wahl offen", P::Wahl_offen, {nein, ausgewertet, gestoppt, nein, nein}},
+        // A stop on the open last task ends the game through that task.
+        {"letzte Wahl offen", P::Wahl_offen, {nein, durch_letzte, durch_letzte, nein, nein}},
+        {"Ausgewertet", P::Ausgewertet, {offen, nein, gestoppt, nein, nein}},
+        {"Beendet", P::Beendet, {nein, nein, nein, bleibt_Ruhe, nein}},
+    };
+    for (const auto& zeile : tabelle)
+        for (int i = 0; i < 5; ++i) {
+            const Folge& f = zeile.folgen[i];
+            QTest::addRow("%s, %s", zeile.lage, namen[i])
+                << QString::fromUtf8(zeile.lage) << zeile.phase << aktionen[i] << f.erlaubt
+                << (f.erlaubt ? f.danach : zeile.phase) << QString::fromUtf8(f.ende);
+        }
+}
+
+// Each action in each phase, on a real game: what is refused leaves the game
+// and its signals untouched, so that nothing reads a task that was not drawn.
+void Test_Spielregeln::Phasen_und_Aktionen()
+{
+    QFETCH(QString, lage);
+    QFETCH(Spielphase, phase);
+    QFETCH(Spielaktion, aktion);
+    QFETCH(bool, erlaubt);
+    QFETCH(Spielphase, danach);
+    QFETCH(QString, ende);
+
+    Aufgabensatz_Dokument dokument;
+    dokument.Beispiel_laden();
+    Spiel spiel(dokument, 11);
+    Herbeifuehren(spiel, lage);
+    QCOMPARE(spiel.Phase(), phase);
+    QCOMPARE(Erlaubt(phase, aktion), erlaubt);
+
+    QSignalSpy phasen(&spiel, &Spiel::Phase_geaendert);
+    QSignalSpy ausgewertet(&spiel, &Spiel::Ausgewertet);
+    QSignalSpy beendet(&spiel, &Spiel::Beendet);
+    const Spielstand vorher = spiel.Stand();
+    const std::array<bool, 4> alle{true, true, true, true};
+    switch (aktion) {
+    case Spielaktion::Aufgabe_ziehen:
+        QCOMPARE(spiel.Aufgabe_ziehen().has_value(), erlaubt);
+        break;
+    case Spielaktion::Wahl_auswerten:
+        spiel.Wahl_auswerten(alle);
+        QCOMPARE(ausgewertet.size(), erlaubt ? 1 : 0);
+        break;
+    case Spielaktion::Stoppen:
+        spiel.Stoppen(alle);
+        // The open choice is scored before the game ends.
+        QCOMPARE(ausgewertet.size(), erlaubt && phase == Spielphase::Wahl_offen ? 1 : 0);
+        break;
+    case Spielaktion::Zuruecksetzen:
+        spiel.Zuruecksetzen();
+        break;
+    case Spielaktion::Satz_wechseln:
+        break; // the game has no part in it beyond the rule
+    }
+    QCOMPARE(spiel.Phase(), danach);
+    if (ende.isEmpty()) {
+        QVERIFY(beendet.isEmpty());
+    } else {
+        QCOMPARE(beendet.size(), 1);
+        QCOMPARE(beendet.first().first().toBool(), ende == u"Stopp");
+    }
+    if (danach != phase)
+        QCOMPARE(phasen.last().first().value<Spielphase>(), danach);
+    if (!erlaubt) {
+        QVERIFY(phasen.isEmpty());
+        QCOMPARE(spiel.Stand().Anzahl_gestellt, vorher.Anzahl_gestellt);
+        QCOMPARE(spiel.Stand().Punkte, vorher.Punkte);
+        QCOMPARE(spiel.Stand().Punkte_moeglich, vorher.Punkte_moeglich);
+        QCOMPARE(spiel.Stand().Wahl_wf, vorher.Wahl_wf);
+    }
+}
+
+void Test_Spielregeln::Bedienzustand_je_Phase_data()
+{
+    QTest::addColumn<Spielphase>("phase");
+    QTest::addColumn<int>("gestellt");
+    QTest::addColumn<bool>("aufgaben");  // the set holds tasks
+    QTest::addColumn<bool>("loesung");   // the last solution is on screen
+    QTest::addColumn<QString>("start_text");
+    // One mark per control, "x" usable or visible, "." not: start, close
+    // choice, stop, the player's boxes, the solution, editing, opening a set,
+    // the last game's results.
+    QTest::addColumn<QString>("bedienung");
+    QTest::addColumn<bool>("hinweis"); // the start button says why it is off
+
+    using P = Spielphase;
+    QTest::newRow("Ruhe") << P::Ruhe << 0 << true << false << "&Aufgabe 1 stellen" << "x....xxx" << false;
+    QTest::newRow("Ruhe, leerer Satz") << P::Ruhe << 0 << false << false << "&Aufgabe 1 stellen" << ".....xxx" << true;
+    QTest::newRow("Ruhe, Lösung der letzten Aufgabe bleibt")
+        << P::Ruhe << 0 << true << true << "&Aufgabe 1 stellen" << "x...xxxx" << false;
+    QTest::newRow("erste Wahl offen") << P::Wahl_offen << 1 << true << false << "&Aufgabe 1 stellen" << ".xxx...." << false;
+    // The solution of the task before is hidden by the draw.
+    QTest::newRow("dritte Wahl offen") << P::Wahl_offen << 3 << true << true << "&Aufgabe 3 stellen" << ".xxx...." << false;
+    QTest::newRow("zweite ausgewertet") << P::Ausgewertet << 2 << true << true << "&Aufgabe 3 stellen" << "x.x.x..." << false;
+    // A stop scores the open choice without showing its solution.
+    QTest::newRow("ausgewertet im Stopp") << P::Ausgewertet << 2 << true << false << "&Aufgabe 3 stellen" << "x.x....." << false;
+    QTest::newRow("beendet nach der letzten Aufgabe") << P::Beendet << 4 << true << true << "&Aufgabe 1 stellen" << "....x..." << false;
+    QTest::newRow("beendet nach Stopp") << P::Beendet << 2 << true << false << "&Aufgabe 1 stellen" << "........" << false;
+    // While a game runs its set cannot be emptied; were it, nothing changes.
+    QTest::newRow("Wahl offen, leerer Satz") << P::Wahl_offen << 1 << false << false << "&Aufgabe 1 stellen" << ".xxx...." << false;
+}
+
+void Test_Spielregeln::Bedienzustand_je_Phase()
+{
+    QFETCH(Spielphase, phase);
+    QFETCH(int, gestellt);
+    QFETCH(bool, aufgaben);
+    QFETCH(bool, loesung);
+    QFETCH(QString, start_text);
+    QFETCH(QString, bedienung);
+    QFETCH(bool, hinweis);
+
+    const Bedienzustand z = Bedienzustand_fuer({phase, gestellt, aufgaben, loesung});
+    QString gezeigt;
+    for (const bool an : {z.start, z.wahl_abschliessen, z.stopp, z.auswahl_frei, z.loesung_sichtbar, z.bearbeitung,
+                          z.satz_oeffnen, z.einzelergebnisse})
+        gezeigt += an ? u'x' : u'.';
+    QCOMPARE(gezeigt, bedienung);
+    QCOMPARE(z.start_text, start_text);
+    QCOMPARE(!z.start_hinweis.isEmpty(), hinweis);
+    if (hinweis)
+        QVERIFY(z.start_hinweis.contains(QStringLiteral("keine Aufgaben")));
 }

@@ -4,7 +4,8 @@
 
 // The rules of a game that need no window: scoring a choice, drawing the next
 // task, the percentage bar and the texts of the score and the start button,
-// and the game's own states from the first draw to its reset.
+// the game's own phases from the first draw to its reset and what each
+// allows, and what the main window's controls show in each.
 class Test_Spielregeln : public QObject {
     Q_OBJECT
 
@@ -29,4 +30,8 @@ private slots:
 
     void Spielzustaende_data();
     void Spielzustaende();
+    void Phasen_und_Aktionen_data();
+    void Phasen_und_Aktionen();
+    void Bedienzustand_je_Phase_data();
+    void Bedienzustand_je_Phase();
 };

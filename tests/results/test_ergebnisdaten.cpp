@@ -462,6 +462,10 @@ void Test_Gesamtprotokoll::Im_Hintergrund_geschrieben()
     {
         Ergebnisse ergebnisse;
         QSignalSpy fehler(&ergebnisse, &Ergebnisse::Protokollfehler);
+        // What follows the reading sees the list with the entry handed over.
+        QList<int> gelesen;
+        QObject::connect(&ergebnisse, &Ergebnisse::Gesamtliste_gelesen, &ergebnisse,
+                         [&] { gelesen << ergebnisse.Gesamtliste().Anzahl; });
         sperre.emplace(pfad);
         stand.Spielername = QStringLiteral("Anna");
         ergebnisse.Gesamtergebnis_anhaengen(stand, *satz, Jetzt);
@@ -472,6 +476,7 @@ void Test_Gesamtprotokoll::Im_Hintergrund_geschrieben()
         freigabe.join();
         QCOMPARE(ergebnisse.Gesamtliste().Anzahl, 3);
         QCOMPARE(Eintrag::Aus(Abbild(ergebnisse.Gesamtliste().Eintraege[2])).name, QByteArray("Anna"));
+        QCOMPARE(gelesen, QList<int>{3});
 
         // A game that ends just before the program does.
         sperre.emplace(pfad);

@@ -512,7 +512,7 @@ void Test_Fensterhilfe::Info_und_Hilfe_waehrend_eines_Spiels()
     const Spielstand& stand = p.programm.spiel.Stand();
     QCOMPARE(stand.Anzahl_gestellt, vorher.Anzahl_gestellt);
     QCOMPARE(stand.Aktuelle_Aufgabe, vorher.Aktuelle_Aufgabe);
-    QCOMPARE(stand.Wahl_ausgewertet, false);
+    QCOMPARE(p.programm.spiel.Phase(), Spielphase::Wahl_offen);
     QVERIFY(p.Element("But_Wahl_abgeschlossen")->isEnabled());
     QVERIFY(p.Element("Check_Antwort_1")->isEnabled());
 }
