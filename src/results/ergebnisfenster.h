@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/zeichenflaeche.h"
 #include "results/ergebniszellen.h"
 #include "ui/umgebung.h"
+#include "ui/zeichenflaeche.h"
 
 #include <QDateTime>
 #include <QTableWidget>
