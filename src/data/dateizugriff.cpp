@@ -33,6 +33,14 @@ int Datei_oeffnen(const QString& pfad, int art)
     return fd;
 }
 
+struct stat Zustand(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw Standardfehler::Aus_Fehlernummer(errno);
+    return info;
+}
+
 } // namespace
 
 Lesedatei::Lesedatei(const QString& pfad) : m_fd(Datei_oeffnen(pfad, O_RDONLY)) {}
@@ -92,17 +100,12 @@ QByteArray Lesedatei::Rest_lesen(qsizetype hoechstens)
 
 qint64 Lesedatei::Groesse() const
 {
-    struct stat info {};
-    if (::fstat(m_fd, &info) != 0)
-        throw Standardfehler::Aus_Fehlernummer(errno);
-    return info.st_size;
+    return Jetziger_Stand().groesse;
 }
 
 Lesedatei::Stand Lesedatei::Jetziger_Stand() const
 {
-    struct stat info {};
-    if (::fstat(m_fd, &info) != 0)
-        throw Standardfehler::Aus_Fehlernummer(errno);
+    const struct stat info = Zustand(m_fd);
     return {info.st_size, qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
@@ -121,27 +124,7 @@ Schreibdatei::~Schreibdatei()
 
 qint64 Schreibdatei::Groesse() const
 {
-    struct stat info {};
-    if (::fstat(m_fd, &info) != 0)
-        throw Standardfehler::Aus_Fehlernummer(errno);
-    return info.st_size;
-}
-
-QByteArray Schreibdatei::Lesen_ab(qint64 stelle, qsizetype anzahl)
-{
-    QByteArray puffer(anzahl, Qt::Uninitialized);
-    qsizetype gelesen = 0;
-    while (gelesen < anzahl) {
-        const ssize_t n = ::pread(m_fd, puffer.data() + gelesen, size_t(anzahl - gelesen), stelle + gelesen);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw Standardfehler::Aus_Fehlernummer(errno);
-        if (n == 0)
-            throw Standardfehler::Dateiende();
-        gelesen += n;
-    }
-    return puffer;
+    return Zustand(m_fd).st_size;
 }
 
 void Schreibdatei::Schreiben_ab(qint64 stelle, const QByteArray& bytes)
@@ -187,17 +170,21 @@ Standardfehler Schreibfehler(const QString& pfad, int nummer)
 
 } // namespace
 
-mode_t Rechte_fuer_den_Ordner(const QString& ordner)
+void Rechte_des_Ordners_geben(int fd, const QString& pfad)
 {
-    struct stat info {};
-    if (::stat(QFile::encodeName(ordner).constData(), &info) != 0)
-        return 0;
-    mode_t rechte = 0;
-    if (info.st_mode & S_IWGRP)
+    struct stat ordner {};
+    struct stat datei {};
+    if (::stat(QFile::encodeName(QFileInfo(pfad).absolutePath()).constData(), &ordner) != 0
+        || ::fstat(fd, &datei) != 0)
+        return;
+    mode_t rechte = datei.st_mode & 07777;
+    if (ordner.st_mode & S_IWGRP)
         rechte |= S_IRGRP | S_IWGRP;
-    if (info.st_mode & S_IWOTH)
+    if (ordner.st_mode & S_IWOTH)
         rechte |= S_IROTH | S_IWOTH;
-    return rechte;
+    // Failing, the file keeps the rights it was made with: on a share whose
+    // server sets the rights itself, its settings hold anyway.
+    (void)::fchmod(fd, rechte);
 }
 
 void Datei_schreiben(const QString& name, const QByteArray& inhalt, Neue_Datei neu)
@@ -213,13 +200,8 @@ void Datei_schreiben(const QString& name, const QByteArray& inhalt, Neue_Datei n
         throw Schreibfehler(pfad, errno);
     if (!gibt_es && neu == Neue_Datei::Wie_der_Ordner) {
         // Before the file appears under its name, so that no other copy finds
-        // it without the rights it needs. Failing, it keeps the rights it was
-        // made with: on a share whose server sets the rights itself, its
-        // settings hold anyway.
-        struct stat info {};
-        if (::fstat(datei.handle(), &info) == 0)
-            (void)::fchmod(datei.handle(),
-                           (info.st_mode & 07777) | Rechte_fuer_den_Ordner(QFileInfo(pfad).absolutePath()));
+        // it without the rights it needs.
+        Rechte_des_Ordners_geben(datei.handle(), pfad);
     }
     errno = 0;
     if (datei.write(inhalt) != inhalt.size()) {

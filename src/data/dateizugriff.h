@@ -52,8 +52,6 @@ public:
     Schreibdatei& operator=(const Schreibdatei&) = delete;
 
     qint64 Groesse() const;
-    // Exactly `anzahl` bytes from `stelle`; fewer there throw Dateiende.
-    QByteArray Lesen_ab(qint64 stelle, qsizetype anzahl);
     void Schreiben_ab(qint64 stelle, const QByteArray& bytes);
     void Kuerzen(qint64 groesse);
     // Returns once what was written lies on the disk.
@@ -74,9 +72,10 @@ enum class Neue_Datei {
     Wie_der_Ordner,
 };
 
-// The rights to add to a file made anew in `ordner`: read and write for the
-// group, and for everyone else, where they may write the folder.
-mode_t Rechte_fuer_den_Ordner(const QString& ordner);
+// Gives the open file `fd`, just made at `pfad`, read and write for the
+// group, and for everyone else, where they may write its folder
+// (Neue_Datei::Wie_der_Ordner). A share that refuses leaves it as it is.
+void Rechte_des_Ordners_geben(int fd, const QString& pfad);
 
 // Replaces the file's content as a whole: a failed or interrupted write leaves
 // the old file as it was. Errors throw Standardfehler.

@@ -60,23 +60,23 @@ QByteArray Bytes(const Gesamtergebnis& eintrag)
 }
 
 // For a copy that may write the log but not replace it; see
-// Gesamtergebnis_anhaengen.
-void Am_Ort_anhaengen(const QString& datei, const Gesamtergebnis& neu, const Anhaengehalt& halt)
+// Gesamtergebnis_anhaengen. `neueste` is what the log is to read as after
+// the append: its newest 19 entries, read under the same lock, and the new one.
+void Am_Ort_anhaengen(const QString& datei, const QByteArray& neueste, const Anhaengehalt& halt)
 {
     Schreibdatei file(datei);
     const qint64 groesse = file.Groesse();
     const qint64 ganz = groesse - groesse % Laenge;
     if (ganz + Laenge <= Hoechstens_am_Ort) {
         // Over the torn rest of an append that was interrupted, if any.
-        file.Schreiben_ab(ganz, Bytes(neu));
+        file.Schreiben_ab(ganz, neueste.right(Laenge));
         halt(Anhaengeschritt::Geschrieben);
         file.Sichern();
         return;
     }
     // Readers take the newest 20 from the end, which is at least 40 entries
     // away: the front may be written meanwhile.
-    const QByteArray vorne = file.Lesen_ab(ganz - (Hoechstens - Laenge), Hoechstens - Laenge) + Bytes(neu);
-    file.Schreiben_ab(0, vorne);
+    file.Schreiben_ab(0, neueste);
     file.Sichern();
     halt(Anhaengeschritt::Geschrieben);
     file.Kuerzen(Hoechstens);
@@ -116,7 +116,7 @@ void Gesamtergebnis_anhaengen(const Gesamtergebnis& neu, const QString& name, co
         // replace another's files, or a folder that takes no new files.
         if (fehler.art() != Standardfehler::Art::Zugriff_verweigert || !QFileInfo::exists(datei))
             throw;
-        Am_Ort_anhaengen(datei, neu, weiter);
+        Am_Ort_anhaengen(datei, inhalt, weiter);
     }
 }
 

@@ -5,13 +5,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using std::chrono::milliseconds;
@@ -37,11 +35,7 @@ int Sperrdatei_oeffnen(const QString& pfad, milliseconds pause)
     for (int versuch = 1;; ++versuch) {
         int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            // Failing, the file keeps the rights it was made with: on a share
-            // whose server sets the rights itself, its settings hold anyway.
-            struct stat info {};
-            if (::fstat(fd, &info) == 0)
-                (void)::fchmod(fd, (info.st_mode & 07777) | Rechte_fuer_den_Ordner(QFileInfo(pfad).absolutePath()));
+            Rechte_des_Ordners_geben(fd, pfad);
             return fd;
         }
         if (errno != EEXIST)
