@@ -10,6 +10,7 @@
 // does not open as scripted, or a picture the guide names that was not taken,
 // fails the run and with it the build.
 
+#include "bedienen.h"
 #include "data/aufgabensatz.h"
 #include "game/tform1.h"
 #include "laufendes_programm.h"
@@ -28,7 +29,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTest>
 
 #include <cstdio>
 
@@ -56,9 +56,9 @@ QImage Mit_Titelleiste(QWidget& fenster, const QPixmap& inhalt)
 // Waits until the window is on screen, painted and laid out.
 void Warten_auf(QWidget& fenster)
 {
-    if (!QTest::qWaitForWindowExposed(&fenster))
+    if (!Warten_bis_gezeigt(fenster))
         Fehler << QStringLiteral("Fenster %1 nicht sichtbar").arg(fenster.objectName());
-    QTest::qWait(20);
+    Warten(20);
 }
 
 class Aufnahme {
@@ -138,7 +138,7 @@ void Druecken(QDialog& dialog, const QString& knopf)
     if (!k || !k->isEnabled())
         Fehler << QStringLiteral("Knopf %1/%2 fehlt").arg(dialog.objectName(), knopf);
     else
-        QTest::mouseClick(k, Qt::LeftButton);
+        Mausklick(k);
 }
 
 QLineEdit* Feld(QWidget& fenster, const QString& name)
@@ -152,7 +152,7 @@ QLineEdit* Feld(QWidget& fenster, const QString& name)
 void Ankreuzen(QWidget& fenster, const QString& name)
 {
     if (auto* kaestchen = fenster.findChild<QAbstractButton*>(name))
-        QTest::mouseClick(kaestchen, Qt::LeftButton, Qt::NoModifier, QPoint(8, kaestchen->height() / 2));
+        Mausklick(kaestchen, QPoint(8, kaestchen->height() / 2));
     else
         Fehler << QStringLiteral("Kästchen %1 fehlt").arg(name);
 }

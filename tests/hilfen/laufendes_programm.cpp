@@ -1,5 +1,6 @@
 #include "laufendes_programm.h"
 
+#include "bedienen.h"
 #include "game/tform1.h"
 
 #include <QAbstractButton>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ Laufendes_Programm::Laufendes_Programm(const Bildschirmmasse& bildschirm,
     umgebung.Masse = bildschirm;
     programm.Fenster_erzeugen();
     Hauptfenster().show();
-    if (!QTest::qWaitForWindowActive(&Hauptfenster()))
+    if (!Warten_bis_aktiv(Hauptfenster()))
         qFatal("Hauptfenster wurde nicht aktiv");
 }
 
@@ -56,7 +56,7 @@ void Laufendes_Programm::Klicken(const QString& name) const
 {
     auto* knopf = Element<QAbstractButton>(name);
     if (knopf->isEnabled() && knopf->isVisible())
-        QTest::mouseClick(knopf, Qt::LeftButton);
+        Mausklick(knopf);
 }
 
 void Laufendes_Programm::Menue_waehlen(const QString& name) const
@@ -80,7 +80,7 @@ void Laufendes_Programm::Namen_vormerken(const QString& name)
 {
     umgebung.Fensterschritte << [name](QDialog& dialog) {
         Tippen(dialog.findChild<QLineEdit*>(QStringLiteral("Edit_Namen")), name);
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("BitBtn_Ok")), Qt::LeftButton);
+        Mausklick(dialog.findChild<QPushButton*>(QStringLiteral("BitBtn_Ok")));
     };
 }
 

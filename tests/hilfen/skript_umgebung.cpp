@@ -1,10 +1,11 @@
 #include "skript_umgebung.h"
 
+#include "bedienen.h"
+
 #include "ui/ersetzen_fragen.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <QTest>
 
 QStringList Skript_Umgebung::Meldungstexte() const
 {
@@ -131,7 +132,7 @@ int Skript_Umgebung::Modal_zeigen(QDialog& fenster)
     // screen would leave a window that belongs to another inactive.
     fenster.show();
     // The user acts on a window that is on the screen, framed.
-    if (!QTest::qWaitForWindowExposed(&fenster))
+    if (!Warten_bis_gezeigt(fenster))
         Unerwartet << QStringLiteral("Fenster wurde nicht gezeigt: ") + fenster.objectName();
     QApplication::setActiveWindow(&fenster);
     if (Fensterschritte.isEmpty())
@@ -146,7 +147,7 @@ int Skript_Umgebung::Modal_zeigen(QDialog& fenster)
     if (darunter) {
         darunter->activateWindow();
         QApplication::setActiveWindow(darunter);
-        if (!QTest::qWaitForWindowActive(darunter))
+        if (!Warten_bis_aktiv(*darunter))
             Unerwartet << QStringLiteral("Fenster wurde nicht wieder aktiv: ") + darunter->objectName();
     }
     return fenster.result();

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTest>
 
 #include <algorithm>
 #include <grp.h>

@@ -2,7 +2,8 @@
 # Builds the Debian package twice from this tree, as two clean release builds
 # would make it on two machines: each in a fresh build folder of another
 # name, at another time, in another time zone and with another umask, without
-# a compiler cache. The two packages must be the same, byte for byte.
+# a compiler cache, and without QtTest, which the package does not need. The
+# two packages must be the same, byte for byte.
 # Run by test.sh; costs two release builds of the program and its guide.
 #   tests/installation/zwei_bauten_vergleichen.sh
 set -euo pipefail
@@ -17,6 +18,7 @@ unset SOURCE_DATE_EPOCH
 bauen() {
   local ordner=$1
   if ! { cmake -S "$quelle" -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+           -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON \
          && cmake --build "$ordner" \
          && (cd "$ordner" && cpack -G DEB); } >"$ordner.log" 2>&1; then
     cat "$ordner.log"
