@@ -24,9 +24,51 @@
 
 namespace {
 
-
 const QString Hinweis_Kontrolle = QStringLiteral(
     "Das Kästchen zeigt die Antwort. Bei rotem Balken ist Ihre Entscheidung falsch, bei grünem richtig.");
+
+// Where each control is designed, in pixels of the window's client area on
+// a 4:3 screen 800 pixels wide; fitting the window scales these places to
+// the screen it is on. Panels' controls are placed within their panel.
+struct Entworfener_Platz {
+    const char* name;
+    int links, oben, breite, hoehe;
+};
+constexpr Entworfener_Platz Entwurf[] = {
+    {"Panel_oben", 0, 0, 790, 41},
+    {"But_Aufgaben_stellen", 31, 5, 178, 28},
+    {"But_Wahl_abgeschlossen", 245, 5, 348, 28},
+    {"But_Datenbearbeitung", 632, 5, 137, 28},
+
+    {"Panel_links", 0, 41, 60, 417},
+    {"Label_Kontrolle", 13, 72, 27, 13},
+    {"Label1", 0, 128, 3, 13},
+    {"Label2", 0, 208, 3, 13},
+    {"Label3", 0, 288, 3, 13},
+    {"Label4", 0, 360, 3, 13},
+    {"Check_Antwort_1_K", 20, 128, 17, 17},
+    {"Check_Antwort_2_K", 20, 208, 17, 17},
+    {"Check_Antwort_3_K", 20, 296, 17, 17},
+    {"Check_Antwort_4_K", 20, 368, 17, 17},
+
+    {"Panel_rechts", 730, 41, 60, 417},
+    {"Label_Wahl", 14, 80, 30, 13},
+    {"Check_Antwort_1", 22, 128, 17, 17},
+    {"Check_Antwort_2", 22, 208, 17, 17},
+    {"Check_Antwort_3", 22, 296, 17, 17},
+    {"Check_Antwort_4", 22, 368, 17, 17},
+
+    {"Panel_Frage", 78, 86, 640, 24},
+    {"Panel_Antwort_1", 64, 166, 665, 24},
+    {"Panel_Antwort_2", 64, 246, 665, 24},
+    {"Panel_Antwort_3", 64, 326, 665, 24},
+    {"Panel_Antwort_4", 64, 406, 665, 24},
+    {"Panel_Wertungsanzeige", 0, 41, 319, 13},
+
+    {"Panel_unten", 0, 458, 790, 54},
+    {"Panel_Wertung", 31, 10, 514, 36},
+    {"But_Stopp", 655, 10, 115, 36},
+};
 
 QString Nummeriert(const char* name, int k)
 {
@@ -134,16 +176,10 @@ void TForm1::Rahmen_pruefen()
 
 void TForm1::Steuerelemente_anlegen()
 {
-    // Each control is placed where it is designed when the window is fitted.
-    const auto Entwerfen = [this](QWidget* element, int links, int oben, int breite, int hoehe) {
-        m_entwurf.append({element, QRect(links, oben, breite, hoehe)});
-    };
-
     Image1 = Anlegen<QLabel>(m_client, QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Panel_oben = Panel_anlegen(m_client, QStringLiteral("Panel_oben"));
-    Entwerfen(Panel_oben, 0, 0, 790, 41);
     auto flacher_Knopf = [&](const QString& name, const QString& text) {
         auto* knopf = Anlegen<QToolButton>(Panel_oben, name);
         knopf->setText(text);
@@ -154,51 +190,39 @@ void TForm1::Steuerelemente_anlegen()
         return knopf;
     };
     But_Aufgaben_stellen = flacher_Knopf(QStringLiteral("But_Aufgaben_stellen"), Startknopf_Text(1));
-    Entwerfen(But_Aufgaben_stellen, 31, 5, 178, 28);
     But_Wahl_abgeschlossen = flacher_Knopf(QStringLiteral("But_Wahl_abgeschlossen"),
                                            QStringLiteral("&Wahl zur aktuellen Aufgabe abschließen"));
-    Entwerfen(But_Wahl_abgeschlossen, 245, 5, 348, 28);
     But_Datenbearbeitung = Anlegen<QPushButton>(Panel_oben, QStringLiteral("But_Datenbearbeitung"));
     But_Datenbearbeitung->setText(QStringLiteral("Aufgaben&bearbeitung"));
     But_Datenbearbeitung->setToolTip(QStringLiteral("Erstellen neuer Aufgaben, Bearbeiten alter Aufgaben"));
     m_mit_Knopfschrift << But_Datenbearbeitung;
-    Entwerfen(But_Datenbearbeitung, 632, 5, 137, 28);
 
     Panel_links = Panel_anlegen(m_client, QStringLiteral("Panel_links"));
-    Entwerfen(Panel_links, 0, 41, 60, 417);
     Label_Kontrolle = Anlegen<QLabel>(Panel_links, QStringLiteral("Label_Kontrolle"));
     Label_Kontrolle->setText(QStringLiteral("Kon-"));
     Label_Kontrolle->setToolTip(Hinweis_Kontrolle);
     m_mit_Knopfschrift << Label_Kontrolle;
     Textfarbe_setzen(Label_Kontrolle, Rot);
-    Entwerfen(Label_Kontrolle, 13, 72, 27, 13);
-    const int balken_oben[] = {128, 208, 288, 360};
-    const int kasten_oben[] = {128, 208, 296, 368};
     for (int k = 1; k <= 4; ++k) {
         QLabel* balken = Anlegen<QLabel>(Panel_links, Nummeriert("Label%1", k));
-        Entwerfen(balken, 0, balken_oben[k - 1], 3, 13);
         Label_Balken[k - 1] = balken;
         auto* kontrolle = Anlegen<Ankreuzkaestchen>(Panel_links, Nummeriert("Check_Antwort_%1_K", k));
         kontrolle->setEnabled(false);
         kontrolle->Gesperrt_lesbar(true);
         kontrolle->setToolTip(Hinweis_Kontrolle);
-        Entwerfen(kontrolle, 20, kasten_oben[k - 1], 17, 17);
         kontrolle->setAccessibleName(Nummeriert("Lösung zu Aussagenende %1", k));
         Check_Kontrolle[k - 1] = kontrolle;
     }
 
     Panel_rechts = Panel_anlegen(m_client, QStringLiteral("Panel_rechts"));
-    Entwerfen(Panel_rechts, 730, 41, 60, 417);
     Label_Wahl = Anlegen<QLabel>(Panel_rechts, QStringLiteral("Label_Wahl"));
     Label_Wahl->setText(QStringLiteral("Wahl"));
     Label_Wahl->setToolTip(QStringLiteral("Wenn Sie das Aussagenende für wahr halten, erzeugen Sie bitte durch "
                                           "einen Klick in das Kästchen einen Haken!"));
     m_mit_Knopfschrift << Label_Wahl;
     Textfarbe_setzen(Label_Wahl, Rot);
-    Entwerfen(Label_Wahl, 14, 80, 30, 13);
     for (int k = 1; k <= 4; ++k) {
         auto* wahl = Anlegen<Ankreuzkaestchen>(Panel_rechts, Nummeriert("Check_Antwort_%1", k));
-        Entwerfen(wahl, 22, kasten_oben[k - 1], 17, 17);
         wahl->setAccessibleName(Nummeriert("Aussagenende %1 wahr", k));
         wahl->setAccessibleDescription(Label_Wahl->toolTip());
         Check_Wahl[k - 1] = wahl;
@@ -208,15 +232,12 @@ void TForm1::Steuerelemente_anlegen()
     Panel_Frage->setText(QStringLiteral("Aussagenanfang"));
     m_mit_Knopfschrift << Panel_Frage;
     Panel_Frage->setEnabled(false);
-    Entwerfen(Panel_Frage, 78, 86, 640, 24);
-    const int antwort_oben[] = {166, 246, 326, 406};
     for (int k = 1; k <= 4; ++k) {
         QLabel* panel = Panel_anlegen(m_client, Nummeriert("Panel_Antwort_%1", k));
         panel->setText(Nummeriert("Aussagenende %1", k));
         m_mit_Knopfschrift << panel;
         Hintergrund_setzen(panel, Teal);
         Textfarbe_setzen(panel, Gelb);
-        Entwerfen(panel, 64, antwort_oben[k - 1], 665, 24);
         Panel_Antwort[k - 1] = panel;
     }
 
@@ -224,23 +245,26 @@ void TForm1::Steuerelemente_anlegen()
     Panel_Wertungsanzeige->setToolTip(
         QStringLiteral("Anzeige des Prozentsatzses der erreichten von den möglichen Punkten"));
     Hintergrund_setzen(Panel_Wertungsanzeige, Rot);
-    Entwerfen(Panel_Wertungsanzeige, 0, 41, 319, 13);
 
     Panel_unten = Panel_anlegen(m_client, QStringLiteral("Panel_unten"));
     m_mit_Knopfschrift << Panel_unten;
     Textfarbe_setzen(Panel_unten, Rot);
-    Entwerfen(Panel_unten, 0, 458, 790, 54);
     Panel_Wertung = Panel_anlegen(Panel_unten, QStringLiteral("Panel_Wertung"), QFrame::Sunken);
     Panel_Wertung->setToolTip(QStringLiteral("Anzeige der erreichten Punkte"));
     m_mit_Knopfschrift << Panel_Wertung;
     Textfarbe_setzen(Panel_Wertung, Gruen);
-    Entwerfen(Panel_Wertung, 31, 10, 514, 36);
     But_Stopp = Anlegen<QPushButton>(Panel_unten, QStringLiteral("But_Stopp"));
     But_Stopp->setText(QStringLiteral("Stopp"));
     But_Stopp->setToolTip(QStringLiteral("das Spiel abbrechen"));
     m_mit_Knopfschrift << But_Stopp;
     Textfarbe_setzen(But_Stopp, Rot);
-    Entwerfen(But_Stopp, 655, 10, 115, 36);
+
+    // Each control is placed where it is designed when the window is fitted.
+    for (const Entworfener_Platz& platz : Entwurf) {
+        auto* element = m_client->findChild<QWidget*>(QLatin1String(platz.name));
+        Q_ASSERT(element);
+        m_entwurf.append({element, QRect(platz.links, platz.oben, platz.breite, platz.hoehe)});
+    }
 
     connect(But_Aufgaben_stellen, &QToolButton::clicked, this,
             Als_Aktion(m_umgebung, this, [this] { But_Aufgaben_stellenClick(); }));
