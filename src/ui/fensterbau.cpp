@@ -155,6 +155,10 @@ void Menueschrift_setzen(QMenuBar* leiste, const QFont& schrift)
 {
     leiste->setFont(schrift);
     Untermenues_schrift_setzen(leiste, schrift);
+    // The bar's own menu of the entries that do not fit beside each other is
+    // no entry's menu: it would show them in the desktop's font.
+    for (QMenu* ueberlauf : leiste->findChildren<QMenu*>())
+        ueberlauf->setFont(schrift);
 }
 
 void Hintergrund_setzen(QWidget* element, const QColor& farbe)

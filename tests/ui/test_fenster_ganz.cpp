@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,10 +154,21 @@ QStringList Befunde(QWidget* fenster)
                            .arg(Name(element))
                            .arg(bedarf.width()).arg(bedarf.height())
                            .arg(element->width()).arg(element->height());
-        if (auto* leiste = qobject_cast<QMenuBar*>(element))
+        if (auto* leiste = qobject_cast<QMenuBar*>(element)) {
             for (QAction* eintrag : leiste->actions())
                 if (eintrag->isVisible() && !leiste->rect().contains(leiste->actionGeometry(eintrag)))
                     befunde << Name(element) + QStringLiteral(": ") + eintrag->text() + QStringLiteral(" fehlt");
+            // Every menu shows the bar's font, the bar's own menu of the
+            // entries that do not fit beside each other too.
+            QList<QMenu*> menues = leiste->findChildren<QMenu*>();
+            for (QAction* eintrag : leiste->actions())
+                if (eintrag->menu())
+                    menues << eintrag->menu();
+            for (const QMenu* menue : menues)
+                if (menue->font() != leiste->font())
+                    befunde << Name(element) + QStringLiteral(": das Menü \"") + menue->title()
+                                   + QStringLiteral("\" hat eine andere Schrift");
+        }
     }
 
     for (QWidget* a : sichtbar)
