@@ -70,7 +70,8 @@ Als_Konto::Als_Konto(uid_t nutzer, gid_t gruppe) : m_gruppe_vorher(::getgid())
     if (::geteuid() != 0)
         qFatal("Nur root kann das Konto wechseln");
     m_gruppen_vorher.resize(size_t(std::max(::getgroups(0, nullptr), 0)));
-    ::getgroups(int(m_gruppen_vorher.size()), m_gruppen_vorher.data());
+    if (::getgroups(int(m_gruppen_vorher.size()), m_gruppen_vorher.data()) != int(m_gruppen_vorher.size()))
+        qFatal("Die Gruppen des Prozesses sind nicht zu lesen");
     // The groups first, while the process may still set them; the saved user
     // id stays root for the way back.
     if (::setgroups(1, &gruppe) != 0 || ::setresgid(gruppe, gruppe, 0) != 0 || ::setresuid(nutzer, nutzer, 0) != 0)
