@@ -12,8 +12,9 @@
 
 // The course of a game on the task set: every task asked once in random
 // order, each choice scored. A repeat plays a set of its own in place of the
-// loaded one for one game; the loaded set and its saved state stay as they are. The main window shows it and passes on the
-// player's ticks; the results follow `Beendet`.
+// loaded one for one game; the loaded set and its saved state stay as they
+// are. The main window shows it and passes on the player's ticks; the
+// results follow `Beendet`.
 class Spiel : public QObject {
     Q_OBJECT
 public:
