@@ -37,11 +37,12 @@ Programm::Programm(Umgebung& u)
       m_spielende(u, spiel, m_meldungen, [this] { return &Hauptfenster(); },
                   Spielende::Aufzeichnung{
                       [this] {
-                          ergebnisse.Gesamtergebnis_anhaengen(spiel.Stand(), dokument.Satz(), umgebung.Jetzt());
-                          ergebnisse.Spiel_erfassen(spiel.Stand(), dokument.Satz(), umgebung.Jetzt());
+                          ergebnisse.Gesamtergebnis_anhaengen(spiel.Stand(), spiel.Satz(), umgebung.Jetzt());
+                          ergebnisse.Spiel_erfassen(spiel.Stand(), spiel.Satz(), umgebung.Jetzt(),
+                                                    spiel.Wiederholung());
                       },
                       [this](const QString& datei) { ergebnisse.Einzelergebnis_speichern(datei); },
-                      [this] { ergebnisse.Spielkopf_auffrischen(spiel.Stand(), dokument.Satz(), umgebung.Jetzt()); },
+                      [this] { ergebnisse.Spielkopf_auffrischen(spiel.Stand(), spiel.Satz(), umgebung.Jetzt()); },
                   })
 {
     QObject::connect(&spiel, &Spiel::Beendet, &spiel,
@@ -67,7 +68,7 @@ TForm1& Programm::Hauptfenster()
                                         TForm1::Aufrufe{
                                             [this] { umgebung.Modal_zeigen(Namensdialog()); },
                                             [this] { Aufgaben_bearbeiten(); },
-                                            [this] { umgebung.Modal_zeigen(Einzelergebnisse()); },
+                                            [this] { Einzelergebnisse_zeigen(); },
                                             [this] { Gesamtergebnisse_zeigen(); },
                                             [this] { umgebung.Modal_zeigen(Info()); },
                                             [this] { Protokoll_abwarten(); },
@@ -136,9 +137,23 @@ TForm_Name& Programm::Namensdialog()
 TForm_Einzel_Ergebnis& Programm::Einzelergebnisse()
 {
     return Bei_Bedarf(m_einzel, [this] {
-        return std::make_unique<TForm_Einzel_Ergebnis>(&Hauptfenster(), umgebung, ergebnisse, dokument,
-                                                       [this] { return spiel.Stand().Spielername; });
+        auto fenster = std::make_unique<TForm_Einzel_Ergebnis>(&Hauptfenster(), umgebung, ergebnisse, dokument,
+                                                               [this] { return spiel.Stand().Spielername; });
+        QObject::connect(fenster.get(), &TForm_Einzel_Ergebnis::Wiederholung_gewuenscht, &spiel,
+                         [this](std::shared_ptr<const Aufgabensatz> satz) {
+                             spiel.Wiederholung_laden(std::move(satz));
+                         });
+        return fenster;
     });
+}
+
+// A repeat chosen in the window begins once the window has closed, as a game
+// begins on the main window.
+void Programm::Einzelergebnisse_zeigen()
+{
+    umgebung.Modal_zeigen(Einzelergebnisse());
+    if (spiel.Wiederholung())
+        Hauptfenster().Spiel_beginnen();
 }
 
 TForm_Ges_Ergebnis& Programm::Gesamtergebnisse()

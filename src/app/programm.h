@@ -77,6 +77,7 @@ private:
     // the errors of those entries before they go on.
     void Protokoll_abwarten();
     void Aufgaben_bearbeiten();
+    void Einzelergebnisse_zeigen();
     void Gesamtergebnisse_zeigen();
     TForm_Speich::Dialoge::Thema Thema_erfragen(const std::optional<QString>& vorschlag);
     // The windows by their object names, each with what makes it.

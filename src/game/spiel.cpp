@@ -11,11 +11,20 @@ void Spiel::Phase_setzen(Spielphase phase)
     emit Phase_geaendert(phase);
 }
 
+bool Spiel::Wiederholung_laden(std::shared_ptr<const Aufgabensatz> satz)
+{
+    if (m_phase != Spielphase::Ruhe || !satz || Anzahl(*satz) == 0)
+        return false;
+    m_wiederholung = std::move(satz);
+    emit Satz_gewechselt();
+    return true;
+}
+
 std::optional<int> Spiel::Aufgabe_ziehen()
 {
     if (!Erlaubt(m_phase, Spielaktion::Aufgabe_ziehen))
         return std::nullopt;
-    m_stand.Anzahl_Spiel = Anzahl(m_dokument.Satz());
+    m_stand.Anzahl_Spiel = Anzahl(Satz());
     if (m_stand.Anzahl_gestellt >= m_stand.Anzahl_Spiel)
         return std::nullopt;
     if (m_stand.Anzahl_gestellt == 0) {
@@ -36,7 +45,7 @@ void Spiel::Wahl_auswerten(const std::array<bool, 4>& angekreuzt)
     if (!Erlaubt(m_phase, Spielaktion::Wahl_auswerten))
         return; // no task drawn, its choice scored already, or the game over
     const int t = m_stand.Aktuelle_Aufgabe;
-    const Aufgabe& aufgabe = m_dokument.Satz().Nr(t);
+    const Aufgabe& aufgabe = Satz().Nr(t);
     for (int k = 1; k <= 4; ++k) {
         m_stand.Loesung_wf[t][k] = Wf(Ist_wahr(aufgabe, k));
         m_stand.Wahl_wf[t][k] = Wf(angekreuzt[k - 1]);
@@ -71,5 +80,9 @@ void Spiel::Zuruecksetzen()
     if (!Erlaubt(m_phase, Spielaktion::Zuruecksetzen))
         return;
     m_stand.Anzahl_gestellt = 0;
+    const bool nach_wiederholung = m_wiederholung != nullptr;
+    m_wiederholung.reset();
     Phase_setzen(Spielphase::Ruhe);
+    if (nach_wiederholung)
+        emit Satz_gewechselt();
 }

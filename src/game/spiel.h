@@ -7,11 +7,14 @@
 
 #include <QObject>
 #include <array>
+#include <memory>
 #include <optional>
 
 // The course of a game on the task set: every task asked once in random
-// order, each choice scored. The main window shows it and passes on the
-// player's ticks; the results follow `Beendet`.
+// order, each choice scored. A repeat plays a set of its own in place of the
+// loaded one for one game; the loaded set and its saved state stay as they
+// are. The main window shows it and passes on the player's ticks; the
+// results follow `Beendet`.
 class Spiel : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +22,15 @@ public:
     Spiel(const Aufgabensatz_Dokument& dokument, quint64 saat, QObject* eltern = nullptr);
 
     const Spielstand& Stand() const { return m_stand; }
+    // The set the game plays: the repeat's while one is loaded, the loaded
+    // set otherwise.
+    const Aufgabensatz& Satz() const { return m_wiederholung ? *m_wiederholung : m_dokument.Satz(); }
+    // The repeat's set while one is loaded; nothing otherwise.
+    const std::shared_ptr<const Aufgabensatz>& Wiederholung() const { return m_wiederholung; }
+
+    // The next game plays `satz`, until it has ended and is reset. Only at
+    // rest and for a set with tasks; false otherwise, and nothing changes.
+    bool Wiederholung_laden(std::shared_ptr<const Aufgabensatz> satz);
     void Spielername_setzen(const QString& name) { m_stand.Spielername = name; }
 
     // Where the round stands; `Erlaubt` says what may be done in it, and
@@ -46,11 +58,14 @@ public:
     // game's last task, the game has ended through it and not by the stop.
     void Stoppen(const std::array<bool, 4>& angekreuzt);
 
-    // After the end has been recorded: at rest, ready for the next game.
-    // Name and points stay as they were.
+    // After the end has been recorded: at rest, ready for the next game,
+    // on the loaded set again after a repeat. Name and points stay as they
+    // were.
     void Zuruecksetzen();
 
 signals:
+    // The set the game plays is another one: a repeat loaded or over.
+    void Satz_gewechselt();
     // A choice has been scored.
     void Ausgewertet(const Bewertung& bewertung);
     // The phase has changed; it is `Phase()` when this is sent.
@@ -65,5 +80,6 @@ private:
     const Aufgabensatz_Dokument& m_dokument;
     Zufallszahl m_zufall;
     Spielstand m_stand;
+    std::shared_ptr<const Aufgabensatz> m_wiederholung;
     Spielphase m_phase = Spielphase::Ruhe;
 };

@@ -107,11 +107,14 @@ TForm1::TForm1(Umgebung& umgebung, Aufgabensatz_Dokument& dokument, Spiel& spiel
     for (QCheckBox* box : Check_Wahl)
         Hintergrund_setzen(box, Hintergrund(Panel_rechts));
 
-    // The caption and the start button follow the set as it changes.
-    connect(&m_dokument, &Aufgabensatz_Dokument::Geaendert, this, [this] {
-        Titel_setzen(this, Status_Text(m_dokument.Satz()));
+    // The caption and the start button follow the set the game plays: the
+    // loaded one as it changes, or a repeat's.
+    const auto satz_zeigen = [this] {
+        Titel_setzen(this, Status_Text(m_spiel.Satz()));
         Bedienung_anwenden();
-    });
+    };
+    connect(&m_dokument, &Aufgabensatz_Dokument::Geaendert, this, satz_zeigen);
+    connect(&m_spiel, &Spiel::Satz_gewechselt, this, satz_zeigen);
     connect(&m_spiel, &Spiel::Ausgewertet, this, &TForm1::Bewertung_zeigen);
     connect(&m_spiel, &Spiel::Phase_geaendert, this, &TForm1::Phase_zeigen);
     m_dokument.Beispiel_laden();
@@ -401,7 +404,7 @@ void TForm1::Erste_Aktivierung()
 void TForm1::Bedienung_anwenden()
 {
     const Bedienzustand z = Bedienzustand_fuer(
-        {m_spiel.Phase(), m_spiel.Stand().Anzahl_gestellt, Anzahl(m_dokument.Satz()) > 0, m_loesung_gezeigt});
+        {m_spiel.Phase(), m_spiel.Stand().Anzahl_gestellt, Anzahl(m_spiel.Satz()) > 0, m_loesung_gezeigt});
     // With its accelerator, so that a player without a mouse can start the
     // next game: the flat button takes no focus.
     But_Aufgaben_stellen->setText(z.start_text);
@@ -463,6 +466,12 @@ void TForm1::Balken_setzen(int breite)
                                        Panel_Wertungsanzeige->height());
 }
 
+void TForm1::Spiel_beginnen()
+{
+    if (m_spiel.Phase() == Spielphase::Ruhe)
+        But_Aufgaben_stellenClick();
+}
+
 void TForm1::But_Aufgaben_stellenClick()
 {
     if (!m_spiel.Laeuft())
@@ -486,7 +495,7 @@ void TForm1::Aufgabe_ziehen()
     m_loesung_gezeigt = false;
     // The question row waits, disabled, for the first task it shows.
     Panel_Frage->setEnabled(true);
-    const Aufgabe& aufgabe = m_dokument.Satz().Nr(*gezogen);
+    const Aufgabe& aufgabe = m_spiel.Satz().Nr(*gezogen);
     Panel_Frage->setText(Text(aufgabe.Aussagenanfang));
     for (int k = 1; k <= 4; ++k)
         Panel_Antwort[k - 1]->setText(Text(Aussagenende(aufgabe, k)));
@@ -515,7 +524,7 @@ void TForm1::Bewertung_zeigen(const Bewertung& bewertung)
 void TForm1::Loesung_anzeigen()
 {
     const Spielstand& stand = m_spiel.Stand();
-    const Aufgabe& aufgabe = m_dokument.Satz().Nr(stand.Aktuelle_Aufgabe);
+    const Aufgabe& aufgabe = m_spiel.Satz().Nr(stand.Aktuelle_Aufgabe);
     for (int k = 0; k < 4; ++k) {
         Hintergrund_setzen(Label_Balken[k], Hintergrund(Check_Kontrolle[k]));
         Check_Kontrolle[k]->setChecked(Ist_wahr(aufgabe, k + 1));

@@ -41,6 +41,10 @@ public:
     TForm1(Umgebung& umgebung, Aufgabensatz_Dokument& dokument, Spiel& spiel,
            Umgebung::Dateidialog& aufgaben_oeffnen, Aufrufe aufrufe);
 
+    // A game begins as the start button begins it, the player's name asked
+    // first; only at rest.
+    void Spiel_beginnen();
+
 protected:
     void changeEvent(QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;

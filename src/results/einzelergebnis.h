@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <cstddef>
+#include <memory>
 
 // The last finished game, kept after the game state has been reset for the
 // next one. Arrays are indexed from 1 like those of the game state.
@@ -19,6 +20,9 @@ struct Aufgezeichnetes_Spiel {
     std::array<int, Max_Aufgaben + 1> Reihenfolge{};
     Wf_Tabelle Loesung_wf;
     Wf_Tabelle Wahl_wf;
+    // The set a repeat was played from, whose texts the game shows; nothing
+    // when it was the loaded set.
+    std::shared_ptr<const Aufgabensatz> Eigener_Satz;
 };
 
 // One task asked, as a record of the result table and of a result file.

@@ -51,9 +51,11 @@ bool Ergebnisse::Protokoll_abwarten(std::chrono::milliseconds hoechstens)
     return true;
 }
 
-void Ergebnisse::Spiel_erfassen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt)
+void Ergebnisse::Spiel_erfassen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt,
+                                std::shared_ptr<const Aufgabensatz> eigener_satz)
 {
     Einzelergebnis_erfassen(m_letztes, stand, satz, jetzt);
+    m_letztes.Eigener_Satz = std::move(eigener_satz);
     Einzelergebnis_aufbauen(*m_tabelle, m_letztes, satz);
     emit Spiel_aufgezeichnet();
 }

@@ -36,8 +36,10 @@ public:
     // leaves the log as it was and is told by Protokollfehler, whatever the
     // writer threw.
     void Gesamtergebnis_anhaengen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt);
-    // Then the game into the last-game record and the result table.
-    void Spiel_erfassen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt);
+    // Then the game into the last-game record and the result table. A game
+    // played from a set of its own, a repeat, keeps that set for its texts.
+    void Spiel_erfassen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt,
+                        std::shared_ptr<const Aufgabensatz> eigener_satz = {});
     // Once it is recorded, before the next game: name, topic, time and
     // points of the record from the game as it stands.
     void Spielkopf_auffrischen(const Spielstand& stand, const Aufgabensatz& satz, const QDateTime& jetzt);

@@ -42,7 +42,7 @@ Ergebnisansicht Ansicht_letztes_Spiel(const Aufgezeichnetes_Spiel& letztes, cons
                             QString::number(letztes.Punkte_moeglich), Text(letztes.Spielthema), {}};
     for (int i = 1; i <= letztes.Anzahl_gestellt; ++i) {
         const int t = letztes.Reihenfolge[i];
-        const Aufgabe& aufgabe = satz.Nr(t);
+        const Aufgabe& aufgabe = (letztes.Eigener_Satz ? *letztes.Eigener_Satz : satz).Nr(t);
         Ergebnisblock block{Platz_Text(i), Nummer_Text(t), Text(aufgabe.Aussagenanfang), {}, {}, {}, {}};
         for (int k = 1; k <= 4; ++k) {
             block.Aussagenenden[k - 1] = Text(Aussagenende(aufgabe, k));

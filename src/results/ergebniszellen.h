@@ -34,7 +34,8 @@ struct Ergebnisansicht {
 };
 
 // The last game: the head from the record, the current player's name being
-// already in it; the texts from the task set loaded now. An ending scores
+// already in it; the texts from the task set loaded now, or from the repeat's
+// own set when the game was a repeat. An ending scores
 // when its truth value is not empty and the choice equals it.
 Ergebnisansicht Ansicht_letztes_Spiel(const Aufgezeichnetes_Spiel& letztes, const Aufgabensatz& satz);
 

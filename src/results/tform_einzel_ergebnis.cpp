@@ -6,6 +6,7 @@
 #include "results/ergebnis_druck.h"
 #include "results/ergebnis_tabelle.h"
 #include "results/ergebnisfenster.h"
+#include "results/fehler_wiederholen.h"
 #include "results/spaltenbreiten.h"
 #include "ui/benutzeraktion.h"
 #include "ui/fensterbau.h"
@@ -38,6 +39,9 @@ TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(QWidget* eltern, Umgebung& umgebung
     QAction* als_Tabelle =
         Menueeintrag(datei, QStringLiteral("AlsTabellespeichern1"), QStringLiteral("Als &Tabelle speichern …"));
     datei->addSeparator();
+    Fehlerwiederholen1 =
+        Menueeintrag(datei, QStringLiteral("Fehlerwiederholen1"), QStringLiteral("Fehler &wiederholen"));
+    datei->addSeparator();
     QAction* drucken = Menueeintrag(datei, QStringLiteral("druckendasangezeigte1"),
                                     QStringLiteral("&drucken (das angezeigte Einzel-Ergebnis)"));
     QAction* ansicht = Seitenansicht_Eintrag(datei);
@@ -53,6 +57,14 @@ TForm_Einzel_Ergebnis::TForm_Einzel_Ergebnis(QWidget* eltern, Umgebung& umgebung
         return Rasterausdruck(m_umgebung, StringGrid1, Anzahl_angezeigt(), &Einzelergebnis_drucken);
     });
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
+    // The window closes first, so that the game begins over the main window.
+    connect(Fehlerwiederholen1, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] {
+                std::shared_ptr<const Aufgabensatz> satz = Wiederholungssatz(m_gezeigt);
+                if (Anzahl(*satz) == 0)
+                    return;
+                accept();
+                emit Wiederholung_gewuenscht(std::move(satz));
+            }));
 
     Spaltenbreiten_setzen();
     // A game recorded replaces what the grid showed, the file opened here
@@ -110,6 +122,7 @@ void TForm_Einzel_Ergebnis::Zeigen(const Ergebnisansicht& ansicht)
 {
     m_gezeigt = ansicht;
     Raster_zeigen(StringGrid1, Einzelergebnis_Zellen(m_gezeigt));
+    Fehlerwiederholen1->setEnabled(Anzahl(*Wiederholungssatz(m_gezeigt)) > 0);
 }
 
 void TForm_Einzel_Ergebnis::ffneneineEinzelErgebnisDatei1Click()

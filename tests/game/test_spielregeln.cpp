@@ -276,6 +276,48 @@ void Test_Spielregeln::Spielzustaende_data()
 
 // Ready, running, ended until reset: an ended game takes no draw, no choice
 // and no second stop, whoever looks at it before it is reset.
+// A repeat replaces the loaded set for one game only, and only at rest.
+void Test_Spielregeln::Wiederholung_fuer_ein_Spiel()
+{
+    Aufgabensatz_Dokument dokument;
+    dokument.Beispiel_laden();
+    Spiel spiel(dokument, 5);
+    QSignalSpy gewechselt(&spiel, &Spiel::Satz_gewechselt);
+
+    auto leer = std::make_shared<Aufgabensatz>();
+    Setzen(leer->Kopf.Satz_Anzahl, QStringLiteral("0"));
+    QVERIFY(!spiel.Wiederholung_laden(leer));
+    QVERIFY(!spiel.Wiederholung_laden(nullptr));
+    auto zwei = std::make_shared<Aufgabensatz>();
+    Setzen(zwei->Kopf.Satz_Anzahl, QStringLiteral("2"));
+    Setze_wahr(zwei->Nr(1), 1, true);
+    Setze_wahr(zwei->Nr(2), 4, true);
+    QVERIFY(spiel.Wiederholung_laden(zwei));
+    QCOMPARE(&spiel.Satz(), zwei.get());
+    QCOMPARE(gewechselt.size(), 1);
+
+    // Both tasks once, scored by the repeat's own truth values.
+    QList<int> gezogen;
+    gezogen << *spiel.Aufgabe_ziehen();
+    QVERIFY(!spiel.Wiederholung_laden(zwei)); // not while a game runs
+    spiel.Wahl_auswerten({true, false, false, false});
+    gezogen << *spiel.Aufgabe_ziehen();
+    spiel.Wahl_auswerten({true, false, false, false});
+    std::sort(gezogen.begin(), gezogen.end());
+    QCOMPARE(gezogen, (QList<int>{1, 2}));
+    QVERIFY(spiel.Ist_beendet());
+    QCOMPARE(spiel.Stand().Punkte, 4); // task 1 all right (+4), task 2 endings 1 and 4 wrong (0)
+    QCOMPARE(&spiel.Satz(), zwei.get()); // still, while its end is recorded
+
+    spiel.Zuruecksetzen();
+    QCOMPARE(&spiel.Satz(), &dokument.Satz());
+    QVERIFY(!spiel.Wiederholung());
+    QCOMPARE(gewechselt.size(), 2);
+    QVERIFY(dokument.Gesichert());
+    QVERIFY(spiel.Aufgabe_ziehen().has_value());
+    QCOMPARE(spiel.Stand().Anzahl_Spiel, Anzahl(dokument.Satz()));
+}
+
 void Test_Spielregeln::Spielzustaende()
 {
     QFETCH(int, runden);

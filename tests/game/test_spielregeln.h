@@ -28,6 +28,7 @@ private slots:
     void Startknopf_Text();
     void Wf_Texte();
 
+    void Wiederholung_fuer_ein_Spiel();
     void Spielzustaende_data();
     void Spielzustaende();
     void Phasen_und_Aktionen_data();

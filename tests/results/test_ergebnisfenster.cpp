@@ -5,7 +5,9 @@
 #include "laufendes_programm.h"
 
 #include "data/aufgabensatz.h"
+#include "data/status_text.h"
 #include "data/zeitpunkt.h"
+#include "game/spielphase.h"
 #include "game/tform1.h"
 #include "results/ergebniszellen.h"
 #include "results/gesamtergebnis.h"
@@ -70,9 +72,28 @@ Anblick Ansehen(QDialog& fenster)
     return a;
 }
 
+const QStringList Fuenf_Anfaenge{"Anfang A", "Anfang B", "Anfang C", "Anfang D", "Anfang E"};
+
 class Ergebnisspiel : public Laufendes_Programm {
 public:
     using Laufendes_Programm::Laufendes_Programm;
+
+    // The set "Flüsse" of the tasks "Anfang A" to "Anfang E", from its file.
+    void Fuenf_Aufgaben_laden()
+    {
+        auto satz = std::make_unique<Aufgabensatz>();
+        Setzen(satz->Kopf.Satz_Thema, QStringLiteral("Flüsse"));
+        Setzen(satz->Kopf.Satz_Anzahl, QStringLiteral("5"));
+        for (int t = 1; t <= 5; ++t) {
+            Setzen(satz->Nr(t).Aussagenanfang, Fuenf_Anfaenge[t - 1]);
+            for (int k = 1; k <= 4; ++k) {
+                Setzen(Aussagenende(satz->Nr(t), k), QStringLiteral("Ende %1.%2").arg(t).arg(k));
+                Setze_wahr(satz->Nr(t), k, (t + k) % 3 == 0);
+            }
+        }
+        Aufgabensatz_schreiben(*satz, ordner.Pfad("FLUESSE.AUS"));
+        programm.dokument.Laden(ordner.Pfad("FLUESSE.AUS"));
+    }
 
     QDialog& Fenster(const QString& name) const { return *Element<QDialog>(name); }
     QTableWidget* Raster(const QString& fenster) const
@@ -138,6 +159,43 @@ public:
         return ordner.Lesen(Gesamtprotokoll);
     }
 
+    // Draws the next task unless one is open, and closes its choice with
+    // the right ticks, or with ending 2 wrong when its beginning is one of
+    // `falsch`. Returns the beginning shown.
+    QString Runde_auf(const QStringList& falsch)
+    {
+        if (!Erlaubt(programm.spiel.Phase(), Spielaktion::Wahl_auswerten))
+            Klicken("But_Aufgaben_stellen");
+        const QString anfang = Element<QLabel>("Panel_Frage")->text();
+        const Aufgabe& aufgabe = programm.spiel.Satz().Nr(programm.spiel.Stand().Aktuelle_Aufgabe);
+        for (int k = 1; k <= 4; ++k)
+            Element<QCheckBox>(QStringLiteral("Check_Antwort_%1").arg(k))
+                ->setChecked(Ist_wahr(aufgabe, k) != (k == 2 && falsch.contains(anfang)));
+        Klicken("But_Wahl_abgeschlossen");
+        return anfang;
+    }
+
+    // Plays the running game, or a new one, to its end, wrong on the tasks
+    // named; its result is saved into `datei` if one is given. Returns the
+    // beginnings in the order asked.
+    QStringList Spiel_bis_zum_Ende(const QStringList& falsch, const QString& datei = {})
+    {
+        QStringList gestellt;
+        umgebung.Antworten << (datei.isEmpty() ? Umgebung::Antwort::Nein : Umgebung::Antwort::Ja);
+        if (!datei.isEmpty())
+            umgebung.Dateinamen << datei;
+        do
+            gestellt << Runde_auf(falsch);
+        while (!Im_Ruhezustand());
+        return gestellt;
+    }
+
+    static QStringList Geordnet(QStringList liste)
+    {
+        liste.sort();
+        return liste;
+    }
+
     bool Im_Ruhezustand() const
     {
         return Element<QToolButton>("But_Aufgaben_stellen")->text() == QStringLiteral("&Aufgabe 1 stellen")
@@ -166,7 +224,9 @@ void Test_Ergebnisfenster::Einzelfenster_vor_dem_ersten_Spiel()
     QList<int> breiten;
     bool maximiert = false;
     QFont schrift;
+    bool wiederholbar = true;
     const Anblick a = spiel.Einzelfenster([&](QDialog& fenster) {
+        wiederholbar = fenster.findChild<QAction*>(QStringLiteral("Fehlerwiederholen1"))->isEnabled();
         W = fenster.frameGeometry().width();
         C = fenster.width();
         maximiert = fenster.isMaximized();
@@ -179,6 +239,7 @@ void Test_Ergebnisfenster::Einzelfenster_vor_dem_ersten_Spiel()
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
     QVERIFY(!spiel.Fenster(Einzel).isVisible());
     QCOMPARE(a.titel, QStringLiteral("   das letzte Einzel-Ergebnis"));
+    QVERIFY(!wiederholbar);
     QVERIFY(maximiert);
 
     QCOMPARE(a.zellen.size(), size_t(250));
@@ -891,4 +952,117 @@ void Test_Ergebnisfenster::Texte_erscheinen_wie_gespeichert()
                           QStringLiteral("Die Datei\n") + kaputt + QStringLiteral("\nist beschädigt und kann nicht gelesen werden."),
                           QStringLiteral("'<b>3</b> Stück?' ist kein gültiger Integerwert")}));
     QVERIFY(spiel.umgebung.Unerwartet.isEmpty());
+}
+
+// A pupil gets three tasks wrong, repeats exactly those, then the one still
+// wrong; the loaded set and its saved state stay as they were throughout.
+void Test_Ergebnisfenster::Fehler_wiederholen_bis_keiner_bleibt()
+{
+    Ergebnisspiel spiel;
+    spiel.Fuenf_Aufgaben_laden();
+    const QStringList anfaenge = Fuenf_Anfaenge;
+    const QByteArray geladen(reinterpret_cast<const char*>(&spiel.programm.dokument.Satz()), sizeof(Aufgabensatz));
+    const QString titel = spiel.Hauptfenster().windowTitle();
+    auto unberuehrt = [&] {
+        return QByteArray(reinterpret_cast<const char*>(&spiel.programm.dokument.Satz()), sizeof(Aufgabensatz))
+                   == geladen
+               && spiel.programm.dokument.Gesichert();
+    };
+
+    // Chooses the entry, if it can be chosen; the name asked as a game begins.
+    auto wiederholen = [&] {
+        bool frei = false;
+        spiel.umgebung.Fensterschritte << [&](QDialog& fenster) {
+            QAction* eintrag = fenster.findChild<QAction*>(QStringLiteral("Fehlerwiederholen1"));
+            QCOMPARE(eintrag->text(), QStringLiteral("Fehler &wiederholen"));
+            frei = eintrag->isEnabled();
+            eintrag->trigger();
+            if (fenster.isVisible())
+                Ergebnisspiel::Eintrag_waehlen(fenster, QStringLiteral("beenden1"));
+        };
+        spiel.Namen_vormerken(QStringLiteral("Anna"));
+        spiel.Menue_waehlen(QStringLiteral("LetztesEinzelErgebnis1"));
+        return frei;
+    };
+
+    spiel.Namen_vormerken(QStringLiteral("Anna"));
+    const QStringList erstes = spiel.Spiel_bis_zum_Ende({"Anfang B", "Anfang C", "Anfang E"});
+    QCOMPARE(Ergebnisspiel::Geordnet(erstes), anfaenge);
+
+    QVERIFY(wiederholen());
+    QVERIFY(spiel.programm.spiel.Laeuft());
+    QCOMPARE(spiel.Hauptfenster().windowTitle(), Status_Text(spiel.programm.spiel.Satz()));
+    QVERIFY(spiel.Hauptfenster().windowTitle().contains(QStringLiteral("Wdh: Flüsse")));
+    QVERIFY(unberuehrt());
+    const QStringList zweites = spiel.Spiel_bis_zum_Ende({"Anfang C"});
+    QCOMPARE(Ergebnisspiel::Geordnet(zweites), (QStringList{"Anfang B", "Anfang C", "Anfang E"}));
+    // Back at rest on the loaded set.
+    QCOMPARE(spiel.Hauptfenster().windowTitle(), titel);
+    QCOMPARE(&spiel.programm.spiel.Satz(), &spiel.programm.dokument.Satz());
+    QVERIFY(unberuehrt());
+
+    // The repeat was scored and logged as any game, under its own topic.
+    spiel.Protokoll_nach_den_Spielen();
+    spiel.programm.ergebnisse.Gesamtergebnisse_lesen();
+    const Gesamtergebnisliste& liste = spiel.programm.ergebnisse.Gesamtliste();
+    QCOMPARE(liste.Anzahl, 2);
+    QStringList themen;
+    for (int i = 0; i < liste.Anzahl; ++i)
+        themen << Text(liste.Eintraege[i].Spielthema) + u' ' + QString::number(liste.Eintraege[i].Punkte);
+    QVERIFY2(themen.contains(QStringLiteral("Wdh: Flüsse 10")), qPrintable(themen.join(u'|')));
+    QVERIFY2(themen.contains(QStringLiteral("Flüsse 14")), qPrintable(themen.join(u'|')));
+    // The results show the repeat with its own texts, not the loaded set's.
+    const Anblick nach_der_Wiederholung = spiel.Einzelfenster();
+    QCOMPARE(nach_der_Wiederholung.Zelle(1, 2), QStringLiteral("  Wdh: Flüsse"));
+    QStringList gezeigt;
+    for (int i = 1; i <= 3; ++i)
+        gezeigt << nach_der_Wiederholung.Zelle(6 * i - 1, 2).trimmed();
+    QCOMPARE(gezeigt, zweites);
+
+    QVERIFY(wiederholen());
+    QCOMPARE(spiel.Spiel_bis_zum_Ende({}), QStringList{"Anfang C"});
+    QVERIFY(unberuehrt());
+
+    // Nothing left to repeat: the entry cannot be chosen, and nothing begins.
+    QVERIFY(!wiederholen());
+    QVERIFY(spiel.Im_Ruhezustand());
+    spiel.umgebung.Fensterschritte.clear();
+    QCOMPARE(spiel.umgebung.Unerwartet, QStringList());
+    spiel.Namen_vormerken(QStringLiteral("Anna"));
+    QCOMPARE(spiel.Spiel_bis_zum_Ende({}).size(), 5);
+    QVERIFY(unberuehrt());
+}
+
+// A result file opened in the window, whose set is not loaded: its tasks
+// with a mistake are played from the file's texts, not the last game's.
+void Test_Ergebnisfenster::Fehler_wiederholen_aus_einer_Ergebnisdatei()
+{
+    Ergebnisspiel spiel;
+    spiel.Fuenf_Aufgaben_laden();
+    spiel.Namen_vormerken(QStringLiteral("Anna"));
+    spiel.Spiel_bis_zum_Ende({"Anfang B", "Anfang C", "Anfang E"}, spiel.ordner.Pfad("anna.ERG"));
+    spiel.programm.dokument.Beispiel_laden();
+    const QString titel = spiel.Hauptfenster().windowTitle();
+    spiel.Namen_vormerken(QStringLiteral("Ben"));
+    spiel.Spiel_bis_zum_Ende({});
+
+    bool beim_letzten_Spiel = true, bei_der_Datei = false;
+    spiel.umgebung.Dateinamen << spiel.ordner.Pfad("anna.ERG");
+    spiel.umgebung.Fensterschritte << [&](QDialog& fenster) {
+        beim_letzten_Spiel = fenster.findChild<QAction*>(QStringLiteral("Fehlerwiederholen1"))->isEnabled();
+        Ergebnisspiel::Eintrag_waehlen(fenster, QStringLiteral("ffneneineEinzelErgebnisDatei1"));
+        bei_der_Datei = fenster.findChild<QAction*>(QStringLiteral("Fehlerwiederholen1"))->isEnabled();
+        Ergebnisspiel::Eintrag_waehlen(fenster, QStringLiteral("Fehlerwiederholen1"));
+    };
+    spiel.Namen_vormerken(QStringLiteral("Anna"));
+    spiel.Menue_waehlen(QStringLiteral("LetztesEinzelErgebnis1"));
+    QVERIFY(!beim_letzten_Spiel);
+    QVERIFY(bei_der_Datei);
+    QCOMPARE(spiel.umgebung.Unerwartet, QStringList());
+
+    QCOMPARE(Ergebnisspiel::Geordnet(spiel.Spiel_bis_zum_Ende({})),
+             (QStringList{"Anfang B", "Anfang C", "Anfang E"}));
+    QCOMPARE(Text(spiel.programm.ergebnisse.Letztes_Spiel().Spielthema), QStringLiteral("Wdh: Flüsse"));
+    QCOMPARE(spiel.Hauptfenster().windowTitle(), titel);
+    QCOMPARE(&spiel.programm.spiel.Satz(), &spiel.programm.dokument.Satz());
 }

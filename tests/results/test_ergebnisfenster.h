@@ -27,4 +27,6 @@ private slots:
     void Beenden_wartet_auf_das_Protokoll_data();
     void Beenden_wartet_auf_das_Protokoll();
     void Texte_erscheinen_wie_gespeichert();
+    void Fehler_wiederholen_bis_keiner_bleibt();
+    void Fehler_wiederholen_aus_einer_Ergebnisdatei();
 };
