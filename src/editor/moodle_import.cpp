@@ -111,7 +111,8 @@ void Aufgabe_pruefen(Moodle_Frage& frage, Aufgabentexte aufgabe, const QString& 
         QString& text = feld == 0 ? aufgabe.Aussagenanfang : aufgabe.Aussagenenden[feld - 1];
         text = text.normalized(QString::NormalizationForm_C);
         if (const QString fehler = Textfehler(text); !fehler.isEmpty()) {
-            frage.Grund = Aufgabenspalten[feld] + QStringLiteral(": ") + fehler;
+            // One line of the list, like the other reasons: without its full stop.
+            frage.Grund = Aufgabenspalten[feld] + QStringLiteral(": ") + fehler.chopped(fehler.endsWith(u'.') ? 1 : 0);
             return;
         }
     }
@@ -518,14 +519,21 @@ QString Kategorie_lesbar(const QString& pfad)
     return Namen(pfad).join(QStringLiteral(" / "));
 }
 
+QString Passende_Fragen(qsizetype anzahl)
+{
+    return anzahl == 1 ? QStringLiteral("1 passende Frage") : QStringLiteral("%1 passende Fragen").arg(anzahl);
+}
+
 QString Nicht_genommen_Text(const QString& datei, const Moodle_Kategorie& kategorie)
 {
-    return QStringLiteral("%1 in\n%2\nenthält %3 passende Fragen. Diese %4 Fragen kann Tessaro nicht übernehmen:\n%5\n\n"
-                          "Sollen die %3 passenden Fragen übernommen werden?")
-        .arg(Kategorie_genannt(kategorie), Sichtbar(datei))
-        .arg(kategorie.Aufgaben.size())
-        .arg(kategorie.Nicht_genommen.size())
-        .arg(Liste(kategorie.Nicht_genommen));
+    const qsizetype passend = qsizetype(kategorie.Aufgaben.size()), andere = kategorie.Nicht_genommen.size();
+    return QStringLiteral("%1 in\n%2\nenthält %3. %4 kann Tessaro nicht übernehmen:\n%5\n\n"
+                          "Soll%6 übernommen werden?")
+        .arg(Kategorie_genannt(kategorie), Sichtbar(datei), Passende_Fragen(passend),
+             andere == 1 ? QStringLiteral("Diese Frage") : QStringLiteral("Diese %1 Fragen").arg(andere),
+             Liste(kategorie.Nicht_genommen),
+             passend == 1 ? QStringLiteral(" die passende Frage")
+                          : QStringLiteral("en die %1 passenden Fragen").arg(passend));
 }
 
 QString Zu_viele_Text(const Moodle_Kategorie& kategorie)

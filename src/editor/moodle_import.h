@@ -64,6 +64,8 @@ QString Kategoriename(const QString& pfad);
 // The path as a teacher reads it: its names joined by " / ".
 QString Kategorie_lesbar(const QString& pfad);
 
+// "1 passende Frage", "3 passende Fragen".
+QString Passende_Fragen(qsizetype anzahl);
 // The message listing the questions of a category not taken, before the
 // teacher decides to take the fitting ones.
 QString Nicht_genommen_Text(const QString& datei, const Moodle_Kategorie& kategorie);

@@ -91,9 +91,8 @@ void TForm_Speich::AufgabenausMoodleimportieren1Click()
         for (const Moodle_Kategorie& k : kategorien) {
             const QString name = Kategorie_lesbar(k.Pfad);
             eintraege.push_back({name.isEmpty() ? QStringLiteral("(ohne Kategorie)") : name,
-                                 QStringLiteral("%1 passende Fragen, %2 andere")
-                                     .arg(k.Aufgaben.size())
-                                     .arg(k.Nicht_genommen.size())});
+                                 Passende_Fragen(qsizetype(k.Aufgaben.size()))
+                                     + QStringLiteral(", %1 andere").arg(k.Nicht_genommen.size())});
         }
         const std::optional<int> wahl = Auswahl_treffen(
             m_umgebung, this, QStringLiteral("Form_Moodle_Kategorie"), QStringLiteral("Kategorie wählen"),

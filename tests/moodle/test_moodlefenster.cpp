@@ -161,7 +161,7 @@ void Test_Moodlefenster::Import_einer_Kategorie()
     p.Menue(u"AufgabenausMoodleimportieren1"_qs);
 
     QCOMPARE(kategorien, (QStringList{u"Erdkunde / Europäische Städte | 3 passende Fragen, 5 andere"_qs,
-                                      u"Erdkunde / Flüsse/Seen | 1 passende Fragen, 1 andere"_qs}));
+                                      u"Erdkunde / Flüsse/Seen | 1 passende Frage, 1 andere"_qs}));
     const Moodle_Kategorie erste = Kategorien(Moodle_Datei_oeffnen(datei))[0];
     QCOMPARE(p.umgebung.Meldungstexte(), (QStringList{Sichern_Frage, Nicht_genommen_Text(datei, erste)}));
     QCOMPARE(p.umgebung.Oeffnen_Dialoge.value(0).Filter,

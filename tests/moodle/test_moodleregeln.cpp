@@ -201,7 +201,7 @@ void Test_Moodleregeln::Fragensammlung_XML()
                  u"„Drei Antworten“: hat 3 Antworten; Tessaro braucht genau 4"_qs,
                  u"„Stadtplan“: enthält ein Bild, das Tessaro nicht zeigen kann"_qs,
                  u"„Fläche“: enthält eine Formel, die Tessaro nicht zeigen kann"_qs,
-                 u"„Griechisch“: Aussagenanfang: Das Zeichen „Ω“ gibt es in Windows-1252 nicht."_qs,
+                 u"„Griechisch“: Aussagenanfang: Das Zeichen „Ω“ gibt es in Windows-1252 nicht"_qs,
              }));
 
     QCOMPARE(Kategoriename(kategorien[1].Pfad), u"Flüsse/Seen"_qs);
@@ -303,6 +303,11 @@ void Test_Moodleregeln::Meldungen()
     for (int i = 0; i < 14; ++i)
         viele.Nicht_genommen << u"„F%1“: Grund"_qs.arg(i);
     const QString liste = Nicht_genommen_Text(u"a.xml"_qs, viele);
-    QVERIFY(liste.contains(u"„F11“: Grund\n    … und 2 weitere Fragen."_qs));
+    QVERIFY(liste.contains(u"enthält 45 passende Fragen. Diese 14 Fragen kann"_qs));
+    QVERIFY(liste.contains(u"„F11“: Grund\n    … und 2 weitere Fragen.\n\nSollen die 45 passenden Fragen übernommen"_qs));
     QVERIFY(!liste.contains(u"„F12“"_qs));
+    const Moodle_Kategorie eine{QString(), {Alle_Muster(2)[1]}, {u"„F“: Grund"_qs}};
+    QCOMPARE(Nicht_genommen_Text(u"a.xml"_qs, eine), u"Die Datei in\na.xml\nenthält 1 passende Frage. Diese Frage kann "
+                                                     "Tessaro nicht übernehmen:\n\n    „F“: Grund\n\n"
+                                                     "Soll die passende Frage übernommen werden?"_qs);
 }
