@@ -8,7 +8,6 @@
 #include "moodlehilfen.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -262,15 +261,8 @@ void Test_Moodlefenster::Import_bis_zum_Spiel()
 
     p.Namen_vormerken(u"Anna"_qs);
     p.umgebung.Antworten << Antwort::Nein;
-    for (size_t runde = 0; runde < aufgaben.size(); ++runde) {
-        p.Klicken("But_Aufgaben_stellen");
-        const QString anfang = p.Element<QLabel>("Panel_Frage")->text();
-        const auto aufgabe = std::find_if(aufgaben.begin(), aufgaben.end(),
-                                          [&](const Aufgabentexte& a) { return a.Aussagenanfang == anfang; });
-        QVERIFY2(aufgabe != aufgaben.end(), qPrintable(anfang));
-        for (int k = 1; k <= 4; ++k)
-            p.Element<QCheckBox>(QStringLiteral("Check_Antwort_%1").arg(k))->setChecked(aufgabe->Wahr[k - 1]);
-        p.Klicken("But_Wahl_abgeschlossen");
-    }
+    Alles_richtig_spielen(p, aufgaben);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(p.programm.spiel.Stand().Punkte, 16);
 }
