@@ -90,7 +90,8 @@ bool Gueltig(char32_t zeichen)
 
 QString Zeichen_entschluesseln(const QString& text)
 {
-    static const QRegularExpression verweis(QStringLiteral("&(?:#(\\d{1,7})|#[xX]([0-9A-Fa-f]{1,6})|([A-Za-z][A-Za-z0-9]{1,9}));"));
+    static const QRegularExpression verweis(
+        QStringLiteral("&(?:#(\\d{1,7})|#[xX]([0-9A-Fa-f]{1,6})|([A-Za-z][A-Za-z0-9]{1,9}));"));
     QString ergebnis;
     qsizetype bis = 0;
     for (QRegularExpressionMatchIterator i = verweis.globalMatch(text); i.hasNext();) {

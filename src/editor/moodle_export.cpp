@@ -47,7 +47,7 @@ void Html_element(QXmlStreamWriter& xml, const QString& name, const QString& tex
 
 // What every question carries, in the order the platform writes it.
 void Kopf(QXmlStreamWriter& xml, const QString& thema, int nummer, const Aufgabentexte& aufgabe, const char* typ,
-          const char* abzug)
+    const char* abzug)
 {
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QLatin1String(typ));
@@ -83,19 +83,20 @@ void Zeilen_und_Spalten(QXmlStreamWriter& xml, const Aufgabentexte& aufgabe)
             xml.writeStartElement(QStringLiteral("weight"));
             xml.writeAttribute(QStringLiteral("rownumber"), QString::number(k + 1));
             xml.writeAttribute(QStringLiteral("columnnumber"), QString::number(s + 1));
-            xml.writeTextElement(QStringLiteral("value"), aufgabe.Wahr[k] == (s == 0) ? QStringLiteral("1.0000000")
-                                                                                      : QStringLiteral("0.0000000"));
+            xml.writeTextElement(QStringLiteral("value"),
+                aufgabe.Wahr[k] == (s == 0) ? QStringLiteral("1.0000000") : QStringLiteral("0.0000000"));
             xml.writeEndElement();
         }
 }
 
-void Zeilenfrage(QXmlStreamWriter& xml, const QString& thema, int nummer, const Aufgabentexte& aufgabe,
-                 Moodle_Form form)
+void Zeilenfrage(
+    QXmlStreamWriter& xml, const QString& thema, int nummer, const Aufgabentexte& aufgabe, Moodle_Form form)
 {
     const bool mtf = form == Moodle_Form::Mtf;
     Kopf(xml, thema, nummer, aufgabe, mtf ? "mtf" : "kprime", "0");
     // mtf scores each row on its own; kprime keeps its own scoring.
-    Text_element(xml, QStringLiteral("scoringmethod"), {}, mtf ? QStringLiteral("subpoints") : QStringLiteral("kprime"));
+    Text_element(
+        xml, QStringLiteral("scoringmethod"), {}, mtf ? QStringLiteral("subpoints") : QStringLiteral("kprime"));
     // The endings keep their order, as in Tessaro.
     xml.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("false"));
     xml.writeTextElement(QStringLiteral("numberofrows"), QStringLiteral("4"));
@@ -177,7 +178,7 @@ QByteArray Gift_datei(const QString& thema, const std::vector<Aufgabentexte>& au
         if (Alle_falsch(aufgabe))
             continue;
         datei += QStringLiteral("::") + Gift_geschuetzt(Fragename(thema, int(i + 1))) + QStringLiteral("::[html]")
-                 + Gift_text(aufgabe.Aussagenanfang) + QStringLiteral(" {\n");
+            + Gift_text(aufgabe.Aussagenanfang) + QStringLiteral(" {\n");
         for (int k = 0; k < 4; ++k)
             datei += QStringLiteral("~%") + Prozent(aufgabe, k) + u'%' + Gift_text(aufgabe.Aussagenenden[k]) + u'\n';
         datei += QStringLiteral("}\n\n");
@@ -222,15 +223,15 @@ QString Nicht_darstellbar_Text(const std::vector<int>& nummern, int anzahl)
     for (int n : nummern)
         liste << QString::number(n);
     const QString welche = liste.size() == 1
-                               ? QStringLiteral("Die Aufgabe %1 hat").arg(liste.first())
-                               : QStringLiteral("Die Aufgaben %1 und %2 haben")
-                                     .arg(liste.mid(0, liste.size() - 1).join(QStringLiteral(", ")), liste.last());
+        ? QStringLiteral("Die Aufgabe %1 hat").arg(liste.first())
+        : QStringLiteral("Die Aufgaben %1 und %2 haben")
+              .arg(liste.mid(0, liste.size() - 1).join(QStringLiteral(", ")), liste.last());
     const qsizetype uebrig = anzahl - qsizetype(nummern.size());
     return QStringLiteral("%1 nur falsche Aussagenenden.\n"
                           "Moodles Mehrfachauswahl nimmt keine Frage ohne richtige Antwort an;\n"
                           "„Multiple True/False“ und „Kprime“ können solche Aufgaben aufnehmen.\n\n"
                           "Soll%2 ohne sie geschrieben werden?")
         .arg(welche,
-             uebrig == 1 ? QStringLiteral(" die übrige Aufgabe")
-                         : QStringLiteral("en die übrigen %1 Aufgaben").arg(uebrig));
+            uebrig == 1 ? QStringLiteral(" die übrige Aufgabe")
+                        : QStringLiteral("en die übrigen %1 Aufgaben").arg(uebrig));
 }

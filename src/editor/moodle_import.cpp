@@ -5,11 +5,11 @@
 #include "editor/aufgaben_tabelle.h"
 #include "editor/html_text.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -49,9 +49,9 @@ struct Knoten {
 // bank, and is refused before it exhausts the stack.
 constexpr int Groesste_Tiefe = 64;
 
-const QString Keine_DTD = QStringLiteral(
-    "Die Datei enthält eine Dokumenttyp-Deklaration (DTD). Moodle schreibt keine;\n"
-    "Tessaro liest solche Dateien nicht.");
+const QString Keine_DTD
+    = QStringLiteral("Die Datei enthält eine Dokumenttyp-Deklaration (DTD). Moodle schreibt keine;\n"
+                     "Tessaro liest solche Dateien nicht.");
 
 // Reads the element the reader stands on, up to its end tag.
 void Knoten_lesen(QXmlStreamReader& xml, Knoten& knoten, int tiefe)
@@ -191,7 +191,8 @@ void Zeilenfrage(const Knoten& frage, Moodle_Frage& gelesen)
     for (const Knoten* gewicht : frage.Alle(u"weight")) {
         const int zeile = gewicht->Attribut(u"rownumber").toInt();
         const int spalte = gewicht->Attribut(u"columnnumber").toInt();
-        if (zeile < 1 || zeile > 4 || (spalte != 1 && spalte != 2) || gewicht->Kindtext(u"value").trimmed().toDouble() <= 0)
+        if (zeile < 1 || zeile > 4 || (spalte != 1 && spalte != 2)
+            || gewicht->Kindtext(u"value").trimmed().toDouble() <= 0)
             continue;
         aufgabe.Wahr[zeile - 1] = spalte == 1;
         ++loesungen[zeile - 1];
@@ -389,8 +390,9 @@ Gelesene_Moodle_Datei Moodle_XML_lesen(const QByteArray& inhalt)
         }
     }
     if (xml.isStartElement() && xml.name() != u"quiz") {
-        datei.Fehler = QStringLiteral("Die Datei ist keine Moodle-XML-Datei: Ihr äußeres Element heißt %1, nicht „quiz“.")
-                           .arg(Zitiert(xml.name().toString()));
+        datei.Fehler
+            = QStringLiteral("Die Datei ist keine Moodle-XML-Datei: Ihr äußeres Element heißt %1, nicht „quiz“.")
+                  .arg(Zitiert(xml.name().toString()));
         return datei;
     }
     QString kategorie;
@@ -418,7 +420,8 @@ Gelesene_Moodle_Datei Gift_lesen(const QByteArray& inhalt)
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(inhalt);
     if (utf8.hasError()) {
-        datei.Fehler = QStringLiteral("Die Datei ist keine GIFT-Datei in UTF-8 (Moodle schreibt und liest GIFT nur so).");
+        datei.Fehler
+            = QStringLiteral("Die Datei ist keine GIFT-Datei in UTF-8 (Moodle schreibt und liest GIFT nur so).");
         return datei;
     }
     QString kategorie;
@@ -457,8 +460,8 @@ std::vector<Moodle_Kategorie> Kategorien(const Gelesene_Moodle_Datei& datei)
 {
     std::vector<Moodle_Kategorie> kategorien;
     for (const Moodle_Frage& frage : datei.Fragen) {
-        auto k = std::find_if(kategorien.begin(), kategorien.end(),
-                              [&](const Moodle_Kategorie& k) { return k.Pfad == frage.Kategorie; });
+        auto k = std::find_if(
+            kategorien.begin(), kategorien.end(), [&](const Moodle_Kategorie& k) { return k.Pfad == frage.Kategorie; });
         if (k == kategorien.end())
             k = kategorien.insert(k, Moodle_Kategorie{frage.Kategorie, {}, {}});
         if (frage.Aufgabe)
@@ -530,10 +533,10 @@ QString Nicht_genommen_Text(const QString& datei, const Moodle_Kategorie& katego
     return QStringLiteral("%1 in\n%2\nenthält %3. %4 kann Tessaro nicht übernehmen:\n%5\n\n"
                           "Soll%6 übernommen werden?")
         .arg(Kategorie_genannt(kategorie), Sichtbar(datei), Passende_Fragen(passend),
-             andere == 1 ? QStringLiteral("Diese Frage") : QStringLiteral("Diese %1 Fragen").arg(andere),
-             Liste(kategorie.Nicht_genommen),
-             passend == 1 ? QStringLiteral(" die passende Frage")
-                          : QStringLiteral("en die %1 passenden Fragen").arg(passend));
+            andere == 1 ? QStringLiteral("Diese Frage") : QStringLiteral("Diese %1 Fragen").arg(andere),
+            Liste(kategorie.Nicht_genommen),
+            passend == 1 ? QStringLiteral(" die passende Frage")
+                         : QStringLiteral("en die %1 passenden Fragen").arg(passend));
 }
 
 QString Zu_viele_Text(const Moodle_Kategorie& kategorie)
@@ -556,5 +559,6 @@ QString Keine_passende_Text(const QString& datei, const Gelesene_Moodle_Datei& g
     QStringList alle;
     for (const Moodle_Kategorie& k : Kategorien(gelesen))
         alle << k.Nicht_genommen;
-    return text + QStringLiteral("Keine ihrer Fragen hat genau vier Aussagen, die wahr oder falsch sind:") + Liste(alle);
+    return text + QStringLiteral("Keine ihrer Fragen hat genau vier Aussagen, die wahr oder falsch sind:")
+        + Liste(alle);
 }

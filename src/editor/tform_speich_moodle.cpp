@@ -18,13 +18,13 @@ namespace {
 // In the order of Moodle_Form.
 const std::vector<Auswahl_Eintrag> Moodle_Formen = {
     {QStringLiteral("Multiple True/False (Moodle-XML)"),
-     QStringLiteral("Vier Zeilen mit Wahr/Falsch, jede Zeile zählt; braucht das Plugin „mtf“.")},
+        QStringLiteral("Vier Zeilen mit Wahr/Falsch, jede Zeile zählt; braucht das Plugin „mtf“.")},
     {QStringLiteral("Kprime (Moodle-XML)"),
-     QStringLiteral("Vier Aussagen, je wahr oder falsch, nach Kprime bewertet; braucht das Plugin „kprime“.")},
+        QStringLiteral("Vier Aussagen, je wahr oder falsch, nach Kprime bewertet; braucht das Plugin „kprime“.")},
     {QStringLiteral("Mehrfachauswahl (Moodle-XML)"),
-     QStringLiteral("Moodles eigene Multiple-Choice-Frage; Aufgaben ohne wahres Ende gehen nicht.")},
+        QStringLiteral("Moodles eigene Multiple-Choice-Frage; Aufgaben ohne wahres Ende gehen nicht.")},
     {QStringLiteral("Mehrfachauswahl (GIFT-Textformat)"),
-     QStringLiteral("Dieselbe Frage als Textdatei im GIFT-Format; Aufgaben ohne wahres Ende gehen nicht.")},
+        QStringLiteral("Dieselbe Frage als Textdatei im GIFT-Format; Aufgaben ohne wahres Ende gehen nicht.")},
 };
 
 } // namespace
@@ -41,9 +41,9 @@ void TForm_Speich::AufgabenfuerMoodleexportieren1Click()
         Information(QStringLiteral("Der Aufgabensatz enthält keine Aufgaben."));
         return;
     }
-    const std::optional<int> wahl =
-        Auswahl_treffen(m_umgebung, this, QStringLiteral("Form_Moodle_Form"), QStringLiteral("Für Moodle exportieren"),
-                        QStringLiteral("In welcher Form sollen die Aufgaben nach Moodle gehen?"), Moodle_Formen);
+    const std::optional<int> wahl = Auswahl_treffen(m_umgebung, this, QStringLiteral("Form_Moodle_Form"),
+        QStringLiteral("Für Moodle exportieren"),
+        QStringLiteral("In welcher Form sollen die Aufgaben nach Moodle gehen?"), Moodle_Formen);
     if (!wahl)
         return;
     const auto form = Moodle_Form(*wahl);
@@ -55,8 +55,8 @@ void TForm_Speich::AufgabenfuerMoodleexportieren1Click()
     }
     if (!fehlen.empty()
         && m_umgebung.Meldung(this, Umgebung::Symbol::Warnung, Nicht_darstellbar_Text(fehlen, int(aufgaben.size())),
-                              Umgebung::Knoepfe::Ja_Nein)
-               != Umgebung::Antwort::Ja)
+               Umgebung::Knoepfe::Ja_Nein)
+            != Umgebung::Antwort::Ja)
         return;
     Umgebung::Dateidialog& dialog = form == Moodle_Form::Gift ? Gift_exportieren : Moodle_exportieren;
     const QString datei = m_umgebung.Datei_speichern(this, dialog);
@@ -91,11 +91,11 @@ void TForm_Speich::AufgabenausMoodleimportieren1Click()
         for (const Moodle_Kategorie& k : kategorien) {
             const QString name = Kategorie_lesbar(k.Pfad);
             eintraege.push_back({name.isEmpty() ? QStringLiteral("(ohne Kategorie)") : name,
-                                 Passende_Fragen(qsizetype(k.Aufgaben.size()))
-                                     + QStringLiteral(", %1 andere").arg(k.Nicht_genommen.size())});
+                Passende_Fragen(qsizetype(k.Aufgaben.size()))
+                    + QStringLiteral(", %1 andere").arg(k.Nicht_genommen.size())});
         }
-        const std::optional<int> wahl = Auswahl_treffen(
-            m_umgebung, this, QStringLiteral("Form_Moodle_Kategorie"), QStringLiteral("Kategorie wählen"),
+        const std::optional<int> wahl = Auswahl_treffen(m_umgebung, this, QStringLiteral("Form_Moodle_Kategorie"),
+            QStringLiteral("Kategorie wählen"),
             QStringLiteral("Die Datei enthält Fragen aus mehreren Kategorien.\n"
                            "Welche Kategorie soll der neue Aufgabensatz werden?"),
             eintraege);
@@ -105,19 +105,18 @@ void TForm_Speich::AufgabenausMoodleimportieren1Click()
     }
     const Moodle_Kategorie& kategorie = kategorien[gewaehlt];
     if (!kategorie.Nicht_genommen.isEmpty()
-        && m_umgebung.Meldung(this, Umgebung::Symbol::Warnung, Nicht_genommen_Text(datei, kategorie),
-                              Umgebung::Knoepfe::Ja_Nein)
-               != Umgebung::Antwort::Ja)
+        && m_umgebung.Meldung(
+               this, Umgebung::Symbol::Warnung, Nicht_genommen_Text(datei, kategorie), Umgebung::Knoepfe::Ja_Nein)
+            != Umgebung::Antwort::Ja)
         return;
     if (kategorie.Aufgaben.size() > size_t(Max_Aufgaben)
         && m_umgebung.Meldung(this, Umgebung::Symbol::Warnung, Zu_viele_Text(kategorie), Umgebung::Knoepfe::Ja_Nein)
-               != Umgebung::Antwort::Ja)
+            != Umgebung::Antwort::Ja)
         return;
-    const std::vector<Aufgabentexte> aufgaben(
-        kategorie.Aufgaben.begin(), kategorie.Aufgaben.begin() + std::min<size_t>(kategorie.Aufgaben.size(), Max_Aufgaben));
+    const std::vector<Aufgabentexte> aufgaben(kategorie.Aufgaben.begin(),
+        kategorie.Aufgaben.begin() + std::min<size_t>(kategorie.Aufgaben.size(), Max_Aufgaben));
     const QString name = Kategoriename(kategorie.Pfad);
-    const Dialoge::Thema thema =
-        m_dialoge.Thema_erfragen(name.isEmpty() ? QFileInfo(datei).completeBaseName() : name);
+    const Dialoge::Thema thema = m_dialoge.Thema_erfragen(name.isEmpty() ? QFileInfo(datei).completeBaseName() : name);
     if (thema.antwort != Dialoge::Themenantwort::Uebernommen)
         return;
     m_dokument.Ersetzen([&](Aufgabensatz& satz) { Aufgabensatz_einsetzen(satz, thema.text, aufgaben); });

@@ -25,7 +25,7 @@ constexpr int Sichtbare_Eintraege = 8;
 } // namespace
 
 std::optional<int> Auswahl_treffen(Umgebung& umgebung, QWidget* eltern, const QString& name, const QString& titel,
-                                   const QString& frage, const std::vector<Auswahl_Eintrag>& eintraege)
+    const QString& frage, const std::vector<Auswahl_Eintrag>& eintraege)
 {
     const int je_eintrag = Wahlzeile + Erklaerungszeile + 4;
     const int liste = je_eintrag * int(std::min<size_t>(eintraege.size(), Sichtbare_Eintraege));
@@ -33,10 +33,11 @@ std::optional<int> Auswahl_treffen(Umgebung& umgebung, QWidget* eltern, const QS
     const int liste_oben = 16 + 18 * fragezeilen + 8;
     const int knoepfe_oben = liste_oben + liste + 16;
 
-    QDialog dialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    QDialog dialog(
+        eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog.setObjectName(name);
-    const int s = Kleinen_Dialog_einrichten(&dialog, umgebung, QStringLiteral("   ") + titel,
-                                            QSize(Breite, knoepfe_oben + 46), false);
+    const int s = Kleinen_Dialog_einrichten(
+        &dialog, umgebung, QStringLiteral("   ") + titel, QSize(Breite, knoepfe_oben + 46), false);
 
     auto* frage_text = Anlegen<QLabel>(&dialog, name + QStringLiteral("_Frage"));
     frage_text->setText(frage);
@@ -65,8 +66,8 @@ std::optional<int> Auswahl_treffen(Umgebung& umgebung, QWidget* eltern, const QS
     rollbereich->setWidget(innen);
 
     QPushButton* ok = Bildknopf(&dialog, QStringLiteral("BitBtn1"), Knopfart::Ok, s, Breite / 2 - 100, knoepfe_oben);
-    QPushButton* abbrechen =
-        Bildknopf(&dialog, QStringLiteral("BitBtn2"), Knopfart::Abbrechen, s, Breite / 2 + 11, knoepfe_oben);
+    QPushButton* abbrechen
+        = Bildknopf(&dialog, QStringLiteral("BitBtn2"), Knopfart::Abbrechen, s, Breite / 2 + 11, knoepfe_oben);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(abbrechen, &QPushButton::clicked, &dialog, &QDialog::reject);
 

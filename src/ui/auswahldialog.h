@@ -20,4 +20,4 @@ struct Auswahl_Eintrag {
 // ("BitBtn2"). The first entry is chosen at the start. Many entries scroll.
 // The entry chosen, or nothing when the dialog was cancelled or closed.
 std::optional<int> Auswahl_treffen(Umgebung& umgebung, QWidget* eltern, const QString& name, const QString& titel,
-                                   const QString& frage, const std::vector<Auswahl_Eintrag>& eintraege);
+    const QString& frage, const std::vector<Auswahl_Eintrag>& eintraege);

@@ -20,9 +20,9 @@ bool Gleich(const Aufgabentexte& a, const Aufgabentexte& b)
 bool Im_Feld(const QString& text)
 {
     return !text.isEmpty() && text.size() <= 100 && In_1252_darstellbar(text)
-           && std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; })
-           && text == text.normalized(QString::NormalizationForm_C) && text == text.trimmed()
-           && !text.contains(QStringLiteral("  "));
+        && std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; })
+        && text == text.normalized(QString::NormalizationForm_C) && text == text.trimmed()
+        && !text.contains(QStringLiteral("  "));
 }
 
 void Hin_und_zurueck(const std::vector<Aufgabentexte>& aufgaben, Moodle_Form form)
@@ -36,7 +36,7 @@ void Hin_und_zurueck(const std::vector<Aufgabentexte>& aufgaben, Moodle_Form for
     Muss(wieder.Fehler.isEmpty() && wieder.Fragen.size() == soll.size(), "die geschriebene Datei wird gelesen");
     for (size_t i = 0; i < soll.size(); ++i)
         Muss(wieder.Fragen[i].Aufgabe && Gleich(*wieder.Fragen[i].Aufgabe, soll[i]),
-             "geschrieben und wieder gelesen dieselben Aufgaben");
+            "geschrieben und wieder gelesen dieselben Aufgaben");
 }
 
 } // namespace

@@ -21,7 +21,7 @@ Aufgabentexte Aufgabe(const QString& anfang, const QStringList& enden, const cha
 std::vector<Aufgabentexte> Alle_Muster(int n)
 {
     static const QStringList schwer = {QStringLiteral("Größe < 5 € & „mehr“"), QStringLiteral("Er sagt \"ja\" 'nein'"),
-                                       QStringLiteral("a/b: {x} ~ = # \\ //"), QStringLiteral("[html] am Anfang; &amp;")};
+        QStringLiteral("a/b: {x} ~ = # \\ //"), QStringLiteral("[html] am Anfang; &amp;")};
     std::vector<Aufgabentexte> aufgaben;
     for (int t = 1; t <= n; ++t) {
         Aufgabentexte a;

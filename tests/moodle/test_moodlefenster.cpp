@@ -32,7 +32,7 @@ void Satz_setzen(Editorprogramm& p, const std::vector<Aufgabentexte>& aufgaben)
 // A choice dialog: its entries are noted, entry `wahl` is clicked and the
 // dialog closed with `knopf`.
 void Auswahl_vormerken(Skript_Umgebung& umgebung, int wahl, QStringList* eintraege = nullptr,
-                       const QString& knopf = QStringLiteral("BitBtn1"))
+    const QString& knopf = QStringLiteral("BitBtn1"))
 {
     umgebung.Fensterschritte << [=](QDialog& dialog) {
         const QString name = dialog.objectName();
@@ -42,7 +42,7 @@ void Auswahl_vormerken(Skript_Umgebung& umgebung, int wahl, QStringList* eintrae
                 break;
             if (eintraege)
                 *eintraege << eintrag->text() + QStringLiteral(" | ")
-                                  + dialog.findChild<QLabel*>(name + QStringLiteral("_Erklaerung_%1").arg(i))->text();
+                        + dialog.findChild<QLabel*>(name + QStringLiteral("_Erklaerung_%1").arg(i))->text();
             if (i == wahl)
                 QTest::mouseClick(eintrag, Qt::LeftButton, {}, QPoint(4, eintrag->height() / 2));
         }
@@ -51,7 +51,8 @@ void Auswahl_vormerken(Skript_Umgebung& umgebung, int wahl, QStringList* eintrae
 }
 
 // The topic dialog: its proposal noted, then OK or the named button.
-void Thema_vormerken(Skript_Umgebung& umgebung, QString& vorgeschlagen, const QString& knopf = QStringLiteral("BitBtn1"))
+void Thema_vormerken(
+    Skript_Umgebung& umgebung, QString& vorgeschlagen, const QString& knopf = QStringLiteral("BitBtn1"))
 {
     umgebung.Fensterschritte << [&vorgeschlagen, knopf](QDialog& dialog) {
         vorgeschlagen = dialog.findChild<QLineEdit*>(QStringLiteral("Edit_Thema"))->text();
@@ -101,8 +102,8 @@ void Test_Moodlefenster::Export_in_jeder_Form()
     QCOMPARE(p.umgebung.Modale_Fenster, QStringList{u"Form_Moodle_Form"_qs});
     QCOMPARE(formen.size(), 4);
     QVERIFY(formen[0].startsWith(u"Multiple True/False (Moodle-XML) | Vier Zeilen mit Wahr/Falsch"_qs));
-    QCOMPARE(p.umgebung.Meldungstexte(),
-             nachfrage ? QStringList{Nicht_darstellbar_Text({1, 17, 33}, 40)} : QStringList());
+    QCOMPARE(
+        p.umgebung.Meldungstexte(), nachfrage ? QStringList{Nicht_darstellbar_Text({1, 17, 33}, 40)} : QStringList());
     QCOMPARE(p.umgebung.Speichern_Dialoge.value(0).Filter, filter);
     QCOMPARE(Gelesen(datei), Moodle_Datei(Thema, aufgaben, Moodle_Form(wahl)));
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
@@ -119,8 +120,7 @@ void Test_Moodlefenster::Export_ohne_Datei_data()
     const QString ohne_wahr = u"Keine Aufgabe hat ein wahres Aussagenende: Moodles Mehrfachauswahl\n"
                               "kann keine davon aufnehmen. Wähle „Multiple True/False“ oder „Kprime“."_qs;
     QTest::newRow("Form abgebrochen") << u"wfff"_qs << 0 << u"BitBtn2"_qs << QString();
-    QTest::newRow("Rest nicht schreiben") << u"ffff wfff"_qs << 2 << u"BitBtn1"_qs
-                                          << Nicht_darstellbar_Text({1}, 2);
+    QTest::newRow("Rest nicht schreiben") << u"ffff wfff"_qs << 2 << u"BitBtn1"_qs << Nicht_darstellbar_Text({1}, 2);
     QTest::newRow("nur falsche") << u"ffff ffff"_qs << 3 << u"BitBtn1"_qs << ohne_wahr;
 }
 
@@ -159,12 +159,13 @@ void Test_Moodlefenster::Import_einer_Kategorie()
     Thema_vormerken(p.umgebung, vorgeschlagen);
     p.Menue(u"AufgabenausMoodleimportieren1"_qs);
 
-    QCOMPARE(kategorien, (QStringList{u"Erdkunde / Europäische Städte | 3 passende Fragen, 5 andere"_qs,
-                                      u"Erdkunde / Flüsse/Seen | 1 passende Frage, 1 andere"_qs}));
+    QCOMPARE(kategorien,
+        (QStringList{u"Erdkunde / Europäische Städte | 3 passende Fragen, 5 andere"_qs,
+            u"Erdkunde / Flüsse/Seen | 1 passende Frage, 1 andere"_qs}));
     const Moodle_Kategorie erste = Kategorien(Moodle_Datei_oeffnen(datei))[0];
     QCOMPARE(p.umgebung.Meldungstexte(), (QStringList{Sichern_Frage, Nicht_genommen_Text(datei, erste)}));
     QCOMPARE(p.umgebung.Oeffnen_Dialoge.value(0).Filter,
-             u"Moodle-Fragen (*.xml *.XML *.txt *.TXT *.gift *.GIFT);;Alle Dateien (*)"_qs);
+        u"Moodle-Fragen (*.xml *.XML *.txt *.TXT *.gift *.GIFT);;Alle Dateien (*)"_qs);
     QCOMPARE(p.umgebung.Modale_Fenster, (QStringList{u"Form_Moodle_Kategorie"_qs, u"Form_Thema"_qs}));
     QCOMPARE(vorgeschlagen, u"Europäische Städte"_qs);
     const Aufgabensatz& satz = p.programm.dokument.Satz();
@@ -238,7 +239,7 @@ void Test_Moodlefenster::Mehr_als_40_Fragen()
     p.Menue(u"AufgabenausMoodleimportieren1"_qs);
     QCOMPARE(vorgeschlagen, u"Groß"_qs);
     QCOMPARE(Aufgaben_des_Satzes(p.programm.dokument.Satz()),
-             std::vector<Aufgabentexte>(aufgaben.begin(), aufgaben.begin() + 40));
+        std::vector<Aufgabentexte>(aufgaben.begin(), aufgaben.begin() + 40));
     QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
