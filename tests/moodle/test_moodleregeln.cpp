@@ -279,6 +279,8 @@ void Test_Moodleregeln::Kategorienamen_data()
     QTest::newRow("Moodle") << u"$course$/top/Erdkunde/Flüsse//Seen"_qs << u"Flüsse/Seen"_qs
                             << u"Erdkunde / Flüsse/Seen"_qs;
     QTest::newRow("Tessaro") << Kategoriepfad(u"A/B"_qs) << u"A/B"_qs << u"Tessaro / A/B"_qs;
+    // A set without a topic goes into the category "Tessaro", which is proposed back.
+    QTest::newRow("ohne Thema") << Kategoriepfad(QString()) << u"Tessaro"_qs << u"Tessaro"_qs;
     QTest::newRow("nur Kontext") << u"$course$/top"_qs << QString() << QString();
     QTest::newRow("keine") << QString() << QString() << QString();
     QTest::newRow("top tiefer ist ein Name") << u"$course$/top/top"_qs << u"top"_qs << u"top"_qs;
