@@ -43,6 +43,14 @@ Aufgabentexte Anzeige(const Aufgabensatz& satz, int t)
     return texte;
 }
 
+std::vector<Aufgabentexte> Aufgaben_des_Satzes(const Aufgabensatz& satz)
+{
+    std::vector<Aufgabentexte> aufgaben;
+    for (int t = 1; t <= std::clamp(Anzahl(satz), 0, Max_Aufgaben); ++t)
+        aufgaben.push_back(Anzeige(satz, t));
+    return aufgaben;
+}
+
 std::optional<int> Aktualisieren(Editorzustand& zustand, Aufgabensatz& satz, int c, const Aufgabentexte& texte)
 {
     if (!Vollstaendig(texte))

@@ -20,6 +20,9 @@ struct Aufgabentexte {
 // the count hold no task, and the header is never one.
 Aufgabentexte Anzeige(const Aufgabensatz& satz, int t);
 
+// The set's tasks 1 to its count (at most Max_Aufgaben), as Anzeige shows them.
+std::vector<Aufgabentexte> Aufgaben_des_Satzes(const Aufgabensatz& satz);
+
 // "aktual&isieren" with task c in the selector. Every field needs at least one
 // character (a blank counts); otherwise nothing is stored and the edit stays
 // open. A new task goes behind the last one, whatever the selector shows; a

@@ -94,16 +94,8 @@ std::optional<QChar> Steuerzeichen(const QString& text)
 
 void Text_pruefen(const QString& text, int zeile, int spalte, QStringList& fehler)
 {
-    if (const std::optional<QChar> steuer = Steuerzeichen(text))
-        fehler << Ort(zeile, spalte)
-                      + QStringLiteral("Das Feld enthält ein Steuerzeichen (Zeichencode %1).").arg(steuer->unicode());
-    else if (const QString fremd = Fremdes_Zeichen(text); !fremd.isEmpty())
-        fehler << Ort(zeile, spalte) + QStringLiteral("Das Zeichen %1 gibt es in Windows-1252 nicht.").arg(Zitiert(fremd));
-    else if (text.size() > Textlaenge)
-        fehler << Ort(zeile, spalte)
-                      + QStringLiteral("Der Text hat %1 Zeichen; erlaubt sind höchstens %2.").arg(text.size()).arg(Textlaenge);
-    else if (text.isEmpty())
-        fehler << Ort(zeile, spalte) + QStringLiteral("Das Feld ist leer.");
+    if (const QString grund = Textfehler(text); !grund.isEmpty())
+        fehler << Ort(zeile, spalte) + grund;
 }
 
 Aufgabentexte Aufgabe_pruefen(const Tabellenzeile& zeile, QStringList& fehler)
@@ -129,6 +121,19 @@ Aufgabentexte Aufgabe_pruefen(const Tabellenzeile& zeile, QStringList& fehler)
 }
 
 } // namespace
+
+QString Textfehler(const QString& text)
+{
+    if (const std::optional<QChar> steuer = Steuerzeichen(text))
+        return QStringLiteral("Das Feld enthält ein Steuerzeichen (Zeichencode %1).").arg(steuer->unicode());
+    if (const QString fremd = Fremdes_Zeichen(text); !fremd.isEmpty())
+        return QStringLiteral("Das Zeichen %1 gibt es in Windows-1252 nicht.").arg(Zitiert(fremd));
+    if (text.size() > Textlaenge)
+        return QStringLiteral("Der Text hat %1 Zeichen; erlaubt sind höchstens %2.").arg(text.size()).arg(Textlaenge);
+    if (text.isEmpty())
+        return QStringLiteral("Das Feld ist leer.");
+    return {};
+}
 
 std::optional<bool> Wahrheitszeichen(const QString& zelle)
 {
@@ -239,8 +244,7 @@ std::vector<QStringList> Aufgaben_als_Tabelle(const Aufgabensatz& satz)
 {
     std::vector<QStringList> zeilen;
     zeilen.emplace_back(Aufgabenspalten.begin(), Aufgabenspalten.end());
-    for (int t = 1; t <= std::clamp(Anzahl(satz), 0, Max_Aufgaben); ++t) {
-        const Aufgabentexte aufgabe = Anzeige(satz, t);
+    for (const Aufgabentexte& aufgabe : Aufgaben_des_Satzes(satz)) {
         QStringList zeile{aufgabe.Aussagenanfang};
         for (const QString& ende : aufgabe.Aussagenenden)
             zeile << ende;

@@ -33,6 +33,10 @@ inline const std::array<QString, 9> Aufgabenspalten = {
 // in any case, blanks around it ignored. Nothing for anything else.
 std::optional<bool> Wahrheitszeichen(const QString& zelle);
 
+// Why a text cannot be a field of a task: a control character, a character
+// Windows-1252 cannot hold, more than 100 characters, or none; empty when it can.
+QString Textfehler(const QString& text);
+
 // The tasks of a table file, or the faults that refuse it in the order they
 // stand in the file, each naming its row and, where one is at fault, its column.
 struct Aufgabenimport {

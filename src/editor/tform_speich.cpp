@@ -236,6 +236,10 @@ void TForm_Speich::Menue_anlegen()
                                         QStringLiteral("Aufgaben aus Tabelle &importieren …"));
     QAction* exportieren = Menueeintrag(datei, QStringLiteral("AufgabenalsTabelleexportieren1"),
                                         QStringLiteral("Aufgaben als Tabelle &exportieren …"));
+    QAction* moodle_import = Menueeintrag(datei, QStringLiteral("AufgabenausMoodleimportieren1"),
+                                          QStringLiteral("Aufgaben aus &Moodle importieren …"));
+    QAction* moodle_export = Menueeintrag(datei, QStringLiteral("AufgabenfuerMoodleexportieren1"),
+                                          QStringLiteral("Aufgaben für Moodle e&xportieren …"));
     datei->addSeparator();
     QAction* drucken = Menueeintrag(datei, QStringLiteral("denangezeigtenDatensatzdrucken1"),
                                QStringLiteral("den angezeigten Datensatz &drucken"));
@@ -257,6 +261,10 @@ void TForm_Speich::Menue_anlegen()
             Als_Aktion(m_umgebung, this, [this] { AufgabenausTabelleimportieren1Click(); }));
     connect(exportieren, &QAction::triggered, this,
             Als_Aktion(m_umgebung, this, [this] { AufgabenalsTabelleexportieren1Click(); }));
+    connect(moodle_import, &QAction::triggered, this,
+            Als_Aktion(m_umgebung, this, [this] { AufgabenausMoodleimportieren1Click(); }));
+    connect(moodle_export, &QAction::triggered, this,
+            Als_Aktion(m_umgebung, this, [this] { AufgabenfuerMoodleexportieren1Click(); }));
     connect(drucken, &QAction::triggered, this, [this] { m_dialoge.Drucken(); });
     connect(ansicht, &QAction::triggered, this, [this] { m_dialoge.Seitenansicht(); });
     connect(beenden, &QAction::triggered, this, [this] { beenden1Click(); });

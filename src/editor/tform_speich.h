@@ -118,6 +118,8 @@ private:
     void speichern1Click();
     void AufgabenausTabelleimportieren1Click();
     void AufgabenalsTabelleexportieren1Click();
+    void AufgabenausMoodleimportieren1Click();
+    void AufgabenfuerMoodleexportieren1Click();
     void beenden1Click();
 
     void Information(const QString& text);
@@ -134,6 +136,11 @@ private:
     Umgebung::Dateidialog Tabelle_oeffnen{
         QStringLiteral("Tabellen (*.csv *.CSV *.tsv *.TSV *.txt *.TXT);;Alle Dateien (*)"), {}, {}, {}};
     Umgebung::Dateidialog Tabelle_exportieren;
+    // The learning platform's files: Moodle XML, and GIFT as text files.
+    Umgebung::Dateidialog Moodle_oeffnen{
+        QStringLiteral("Moodle-Fragen (*.xml *.XML *.txt *.TXT *.gift *.GIFT);;Alle Dateien (*)"), {}, {}, {}};
+    Umgebung::Dateidialog Moodle_exportieren{QStringLiteral("Moodle-XML (*.xml *.XML)"), QStringLiteral("xml"), {}, {}};
+    Umgebung::Dateidialog Gift_exportieren{QStringLiteral("GIFT (*.txt *.TXT)"), QStringLiteral("txt"), {}, {}};
 
     Fensterskalierung m_skalierung;
     QWidget* m_client;

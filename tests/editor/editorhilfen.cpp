@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
@@ -244,4 +245,18 @@ char* toString(const Aufgabentexte& texte)
 bool operator==(const Aufgabentexte& a, const Aufgabentexte& b)
 {
     return a.Aussagenanfang == b.Aussagenanfang && a.Aussagenenden == b.Aussagenenden && a.Wahr == b.Wahr;
+}
+
+void Alles_richtig_spielen(Laufendes_Programm& p, const std::vector<Aufgabentexte>& aufgaben)
+{
+    for (size_t runde = 0; runde < aufgaben.size(); ++runde) {
+        p.Klicken("But_Aufgaben_stellen");
+        const QString anfang = p.Element<QLabel>("Panel_Frage")->text();
+        const auto aufgabe = std::find_if(aufgaben.begin(), aufgaben.end(),
+                                          [&](const Aufgabentexte& a) { return a.Aussagenanfang == anfang; });
+        QVERIFY2(aufgabe != aufgaben.end(), qPrintable(anfang));
+        for (int k = 1; k <= 4; ++k)
+            p.Element<QCheckBox>(QStringLiteral("Check_Antwort_%1").arg(k))->setChecked(aufgabe->Wahr[k - 1]);
+        p.Klicken("But_Wahl_abgeschlossen");
+    }
 }

@@ -94,5 +94,10 @@ public:
 // left again.
 void Passwort_wechseln(Editorprogramm& p, const QString& passwort, const QString& neu, const QString& bestaetigt);
 
+// Plays the set loaded as a pupil who knows every answer: each task shown is
+// found among `aufgaben` by its beginning and its true endings are ticked.
+// A task that is none of them fails the test.
+void Alles_richtig_spielen(Laufendes_Programm& p, const std::vector<Aufgabentexte>& aufgaben);
+
 char* toString(const Aufgabentexte& texte);
 bool operator==(const Aufgabentexte& a, const Aufgabentexte& b);

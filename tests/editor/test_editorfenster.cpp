@@ -118,7 +118,8 @@ void Test_Editorfenster::Aufbau()
         menue << (eintrag->isSeparator() ? QStringLiteral("-") : eintrag->text());
     QCOMPARE(menue, (QStringList{"&neue Datensatz-Datei anlegen", "Datensatz-Datei ö&ffnen",
                                  "Datensatz-Datei &speichern", "-", "Aufgaben aus Tabelle &importieren …",
-                                 "Aufgaben als Tabelle &exportieren …", "-", "den angezeigten Datensatz &drucken",
+                                 "Aufgaben als Tabelle &exportieren …", "Aufgaben aus &Moodle importieren …",
+                                 "Aufgaben für Moodle e&xportieren …", "-", "den angezeigten Datensatz &drucken",
                                  "Seiten&ansicht …", "-", "&beenden"}));
 }
 

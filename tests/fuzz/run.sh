@@ -15,7 +15,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
 
-ziele=(fuzz_aufgabensatz fuzz_ergebnisdatei fuzz_gesamtprotokoll fuzz_hintergrundbild fuzz_passwortsatz fuzz_tabellenimport)
+ziele=(fuzz_aufgabensatz fuzz_ergebnisdatei fuzz_gesamtprotokoll fuzz_hintergrundbild fuzz_passwortsatz fuzz_tabellenimport
+       fuzz_moodleimport)
 [ "$ziel" = alle ] || ziele=("$ziel")
 mkdir -p build-fuzz/funde
 for z in "${ziele[@]}"; do

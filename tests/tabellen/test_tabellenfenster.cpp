@@ -8,7 +8,6 @@
 #include "tabellenhilfen.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 
@@ -366,16 +365,9 @@ void Test_Tabellenfenster::Zwoelf_Aufgaben_bis_zum_Spiel()
     const std::vector<Aufgabentexte> aufgaben = Zwoelf_Aufgaben();
     p.Namen_vormerken(QStringLiteral("Anna"));
     p.umgebung.Antworten << Antwort::Nein;
-    for (int runde = 1; runde <= 12; ++runde) {
-        p.Klicken("But_Aufgaben_stellen");
-        const QString anfang = p.Element<QLabel>("Panel_Frage")->text();
-        const auto aufgabe = std::find_if(aufgaben.begin(), aufgaben.end(),
-                                          [&](const Aufgabentexte& a) { return a.Aussagenanfang == anfang; });
-        QVERIFY2(aufgabe != aufgaben.end(), qPrintable(anfang));
-        for (int k = 1; k <= 4; ++k)
-            p.Element<QCheckBox>(QStringLiteral("Check_Antwort_%1").arg(k))->setChecked(aufgabe->Wahr[k - 1]);
-        p.Klicken("But_Wahl_abgeschlossen");
-    }
+    Alles_richtig_spielen(p, aufgaben);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(p.programm.spiel.Stand().Punkte, 48);
     // The notice of the sheet's own header row, then the end of the game.
     QCOMPARE(p.umgebung.Meldungstexte().size(), 2);
