@@ -1,0 +1,340 @@
+#include "data/tabellendatei.h"
+#include "results/auswertung.h"
+#include "results/einzelergebnis.h"
+#include "testlauf.h"
+#include "testordner.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+// A task of the hand-made class: its texts say which it is.
+struct Testaufgabe {
+    QString anfang;
+    std::array<bool, 4> wahr;
+};
+
+const std::vector<Testaufgabe> Erdkunde{
+    {QStringLiteral("Berlin liegt"), {true, false, true, false}},
+    {QStringLiteral("Der Rhein"), {false, true, true, true}},
+    {QStringLiteral("Die Alpen"), {true, true, false, false}},
+    {QStringLiteral("Der Brocken"), {false, false, false, true}},
+};
+
+QString Ende(const QString& anfang, int k)
+{
+    return anfang + QStringLiteral(" … Ende ") + QString::number(k);
+}
+
+std::unique_ptr<Aufgabensatz> Satz_aus(const QString& thema, const std::vector<Testaufgabe>& aufgaben)
+{
+    auto satz = std::make_unique<Aufgabensatz>();
+    Setzen(satz->Kopf.Satz_Thema, thema);
+    Setzen(satz->Kopf.Satz_Anzahl, QString::number(aufgaben.size()));
+    for (int t = 1; t <= int(aufgaben.size()); ++t) {
+        Aufgabe& a = satz->Nr(t);
+        Setzen(a.Aussagenanfang, aufgaben[t - 1].anfang);
+        for (int k = 1; k <= 4; ++k) {
+            Setzen(Aussagenende(a, k), Ende(aufgaben[t - 1].anfang, k));
+            Setze_wahr(a, k, aufgaben[t - 1].wahr[k - 1]);
+        }
+    }
+    return satz;
+}
+
+// One game: the tasks asked in order, and for each which of its four
+// decisions were right ("rrfr": ending 3 wrong). Written through the
+// program's own writer.
+struct Testspiel {
+    QString name;
+    std::vector<std::pair<int, QString>> gestellt;
+};
+
+void Spiel_schreiben(const Aufgabensatz& satz, const Testspiel& spiel, const QString& datei)
+{
+    Aufgezeichnetes_Spiel letztes;
+    Setzen(letztes.Spielername, spiel.name);
+    Setzen(letztes.Spielthema, Text(satz.Kopf.Satz_Thema));
+    Setzen(letztes.Zeitpunkt, QStringLiteral("17.12.2026-09:30:05"));
+    letztes.Anzahl_gestellt = int(spiel.gestellt.size());
+    for (int r = 1; r <= letztes.Anzahl_gestellt; ++r) {
+        const auto& [t, urteil] = spiel.gestellt[r - 1];
+        letztes.Reihenfolge[r] = t;
+        for (int k = 1; k <= 4; ++k) {
+            const bool wahr = Ist_wahr(satz.Nr(t), k);
+            const bool richtig = urteil[k - 1] == u'r';
+            letztes.Loesung_wf[t][k] = wahr ? QStringLiteral("w") : QStringLiteral(" f");
+            letztes.Wahl_wf[t][k] = wahr == richtig ? QStringLiteral("w") : QStringLiteral(" f");
+            letztes.Punkte += richtig ? 1 : -1;
+        }
+        letztes.Punkte_moeglich += 4;
+    }
+    auto tabelle = std::make_unique<Ergebnistabelle>();
+    Einzelergebnis_aufbauen(*tabelle, letztes, satz);
+    Einzelergebnis_schreiben(*tabelle, datei);
+}
+
+// The hand-made class: three games of "Erdkunde" that ask its tasks in
+// different orders (Dora stopped after one task), one of "Biologie", a file
+// cut short, a file of the right length that is no result file, a result
+// file with a choice that is neither "w" nor "f", and one that is missing.
+//
+// Worked shares of right decisions, of the 4 endings of every game asking:
+//   Die Alpen    Anna ffff, Ben rrff                        2/8  = 25,0 %
+//   Der Brocken  Ben rfff                                   1/4  = 25,0 %
+//   Berlin liegt Anna rrrr, Ben rrff, Dora rrrr             10/12 = 83,3 %
+//   Der Rhein    Anna frrr, Ben rrrr                        7/8  = 87,5 %
+// Points: Anna 4 + 2 - 4 = 2 of 12 (16,7 %), Ben 0 + 0 + 4 - 2 = 2 of 16
+// (12,5 %), Dora 4 of 4 (100 %): mean 43,1 %, median 16,7 %.
+struct Klasse {
+    Testordner ordner;
+    QStringList dateien;
+
+    Klasse()
+    {
+        const auto erdkunde = Satz_aus(QStringLiteral("Erdkunde"), Erdkunde);
+        const auto biologie = Satz_aus(QStringLiteral("Biologie"), {{QStringLiteral("Die Zelle"), {true, true, true, true}}});
+        QDir(ordner.Pfad({})).mkpath(QStringLiteral("7b/Gruppe 2"));
+        const std::vector<std::tuple<const Aufgabensatz*, Testspiel, QString>> spiele{
+            {erdkunde.get(), {QStringLiteral("Anna"), {{1, "rrrr"}, {2, "frrr"}, {3, "ffff"}}}, "7b/anna.ERG"},
+            {erdkunde.get(), {QStringLiteral("Ben"), {{3, "rrff"}, {1, "rrff"}, {2, "rrrr"}, {4, "rfff"}}},
+             "7b/Gruppe 2/ben.erg"},
+            {erdkunde.get(), {QStringLiteral("Dora"), {{1, "rrrr"}}}, "dora.ERG"},
+            {biologie.get(), {QStringLiteral("Carl"), {{1, "rrrf"}}}, "carl.ERG"},
+        };
+        for (const auto& [satz, spiel, name] : spiele) {
+            Spiel_schreiben(*satz, spiel, ordner.Pfad(name));
+            dateien << ordner.Pfad(name);
+        }
+        // Cut short: damaged on the way.
+        ordner.Schreiben("kurz.ERG", ordner.Lesen("dora.ERG").left(5000));
+        // A table that happens to have a result file's length.
+        ordner.Schreiben("tabelle.ERG", QByteArray("Name;Punkte\r\n").leftJustified(22427, ' '));
+        // Right length and header, but a choice that the game never writes.
+        QByteArray fremd = ordner.Lesen("carl.ERG");
+        fremd[547 + 517 + 1] = 'x';
+        ordner.Schreiben("fremd.ERG", fremd);
+        ordner.Schreiben("notiz.txt", "keine Ergebnisdatei");
+        dateien << ordner.Pfad("kurz.ERG") << ordner.Pfad("tabelle.ERG") << ordner.Pfad("fremd.ERG")
+                << ordner.Pfad("fehlt.ERG");
+    }
+};
+
+struct Erwartete_Aufgabe {
+    QString anfang;
+    int gestellt;
+    int promille;
+    std::array<int, 4> ende_promille;
+};
+
+} // namespace
+
+class Test_Auswertung : public QObject {
+    Q_OBJECT
+private slots:
+    void Klasse_nach_Themen_und_Aufgaben();
+    void Uebersprungene_Dateien();
+    void Ordner_mit_Unterordnern();
+    void Mittelwert_und_Median_data();
+    void Mittelwert_und_Median();
+    void Uebungssatz_nach_Schwelle_data();
+    void Uebungssatz_nach_Schwelle();
+    void Uebungssatz_hoechstens_40_Aufgaben();
+    void Tabelle_zurueckgelesen();
+};
+
+void Test_Auswertung::Klasse_nach_Themen_und_Aufgaben()
+{
+    Klasse klasse;
+    const Klassenauswertung k = Klasse_auswerten(klasse.dateien);
+    QCOMPARE(k.Themen.size(), 2u);
+    const Themenauswertung& erdkunde = k.Themen[0];
+    QCOMPARE(Themen_Text(erdkunde), QStringLiteral("Erdkunde (3 Spiele)"));
+    QCOMPARE(Themen_Text(k.Themen[1]), QStringLiteral("Biologie (1 Spiel)"));
+
+    // Most-missed first; of the two at 25 %, the one asked more often.
+    const std::vector<Erwartete_Aufgabe> erwartet{
+        {QStringLiteral("Die Alpen"), 2, 250, {500, 500, 0, 0}},
+        {QStringLiteral("Der Brocken"), 1, 250, {1000, 0, 0, 0}},
+        {QStringLiteral("Berlin liegt"), 3, 833, {1000, 1000, 667, 667}},
+        {QStringLiteral("Der Rhein"), 2, 875, {500, 1000, 1000, 1000}},
+    };
+    QCOMPARE(erdkunde.Aufgaben.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const Aufgabenauswertung& a = erdkunde.Aufgaben[i];
+        QCOMPARE(a.Aussagenanfang, erwartet[i].anfang);
+        QCOMPARE(a.Gestellt, erwartet[i].gestellt);
+        QCOMPARE(a.Anteil_Promille(), erwartet[i].promille);
+        for (int e = 0; e < 4; ++e)
+            QCOMPARE(a.Ende_Promille(e), erwartet[i].ende_promille[e]);
+        QCOMPARE(a.Aussagenenden[3], Ende(erwartet[i].anfang, 4));
+    }
+    QCOMPARE(erdkunde.Aufgaben[0].Wahr, (std::array<bool, 4>{true, true, false, false}));
+
+    QCOMPARE(erdkunde.Spiele.size(), 3u);
+    const Spielzeile& ben = erdkunde.Spiele[1];
+    QCOMPARE(ben.Name, QStringLiteral("Ben"));
+    QCOMPARE(ben.Datei, QStringLiteral("ben.erg"));
+    QCOMPARE(ben.Datum, QStringLiteral("17.12.2026"));
+    QCOMPARE(ben.Uhrzeit, QStringLiteral("09:30:05"));
+    QCOMPARE(ben.Punkte, 2);
+    QCOMPARE(ben.Punkte_moeglich, 16);
+    QCOMPARE(Spiel_Promille(ben), 125);
+    QCOMPARE(Mittelwert_Promille(erdkunde.Spiele), 431);
+    QCOMPARE(Median_Promille(erdkunde.Spiele), 167);
+
+    // Reading leaves every file as it was.
+    QCOMPARE(klasse.ordner.Lesen("fremd.ERG").size(), 22427);
+}
+
+void Test_Auswertung::Uebersprungene_Dateien()
+{
+    Klasse klasse;
+    const Klassenauswertung k = Klasse_auswerten(klasse.dateien);
+    QStringList namen;
+    for (const Uebersprungene_Datei& u : k.Uebersprungen)
+        namen << QFileInfo(u.Datei).fileName() + QStringLiteral(": ") + u.Grund;
+    QCOMPARE(namen, (QStringList{QStringLiteral("kurz.ERG: beschädigt oder keine Ergebnis-Datei"),
+                                 QStringLiteral("tabelle.ERG: beschädigt oder keine Ergebnis-Datei"),
+                                 QStringLiteral("fremd.ERG: beschädigt oder keine Ergebnis-Datei"),
+                                 QStringLiteral("fehlt.ERG: Datei nicht gefunden")}));
+    QCOMPARE(Uebersprungen_Text(k.Uebersprungen).section(u'\n', 0, 1),
+             QStringLiteral("Diese 4 Dateien wurden nicht ausgewertet:\nkurz.ERG: beschädigt oder keine Ergebnis-Datei"));
+    QCOMPARE(Uebersprungen_Text({k.Uebersprungen.back()}),
+             QStringLiteral("Diese Datei wurde nicht ausgewertet:\nfehlt.ERG: Datei nicht gefunden"));
+}
+
+void Test_Auswertung::Ordner_mit_Unterordnern()
+{
+    Klasse klasse;
+    QStringList gefunden;
+    for (const QString& datei : Ergebnisdateien_im_Ordner(klasse.ordner.Pfad({})))
+        gefunden << QDir(klasse.ordner.Pfad({})).relativeFilePath(datei);
+    QCOMPARE(gefunden, (QStringList{"7b/Gruppe 2/ben.erg", "7b/anna.ERG", "carl.ERG", "dora.ERG", "fremd.ERG",
+                                    "kurz.ERG", "tabelle.ERG"}));
+}
+
+void Test_Auswertung::Mittelwert_und_Median_data()
+{
+    QTest::addColumn<QList<int>>("punkte"); // pairs: points, possible points
+    QTest::addColumn<QString>("mittel");
+    QTest::addColumn<QString>("median");
+    QTest::newRow("keines") << QList<int>{} << "" << "";
+    QTest::newRow("nur ohne mögliche Punkte") << QList<int>{0, 0} << "" << "";
+    QTest::newRow("eines") << QList<int>{3, 8} << "37,5" << "37,5";
+    QTest::newRow("ungerade Zahl") << QList<int>{4, 4, -4, 4, 0, 4} << "0,0" << "0,0";
+    QTest::newRow("gerade Zahl: Mitte der beiden") << QList<int>{8, 8, 2, 8, 4, 8, 0, 8} << "43,8" << "37,5";
+    QTest::newRow("ohne mögliche Punkte zählt nicht") << QList<int>{0, 0, 4, 8} << "50,0" << "50,0";
+    // 1/80 is 12.5 thousandths: halves go to even.
+    QTest::newRow("Hälfte zur geraden") << QList<int>{1, 80} << "1,2" << "1,2";
+}
+
+void Test_Auswertung::Mittelwert_und_Median()
+{
+    QFETCH(QList<int>, punkte);
+    QFETCH(QString, mittel);
+    QFETCH(QString, median);
+    std::vector<Spielzeile> spiele;
+    for (int i = 0; i + 1 < punkte.size(); i += 2)
+        spiele.push_back({{}, {}, {}, {}, punkte[i], punkte[i + 1]});
+    auto text = [](std::optional<int> p) { return p ? Promille_als_Prozent(*p) : QString(); };
+    QCOMPARE(text(Mittelwert_Promille(spiele)), mittel);
+    QCOMPARE(text(Median_Promille(spiele)), median);
+}
+
+void Test_Auswertung::Uebungssatz_nach_Schwelle_data()
+{
+    QTest::addColumn<int>("schwelle");
+    QTest::addColumn<QStringList>("anfaenge");
+    QTest::newRow("Vorgabe 50 %") << Uebungsschwelle_Prozent << QStringList{"Die Alpen", "Der Brocken"};
+    QTest::newRow("25 %: keine liegt darunter") << 25 << QStringList{};
+    QTest::newRow("26 %") << 26 << QStringList{"Die Alpen", "Der Brocken"};
+    QTest::newRow("84 %: 83,3 % liegt darunter") << 84 << QStringList{"Die Alpen", "Der Brocken", "Berlin liegt"};
+    QTest::newRow("100 %") << 100 << QStringList{"Die Alpen", "Der Brocken", "Berlin liegt", "Der Rhein"};
+}
+
+void Test_Auswertung::Uebungssatz_nach_Schwelle()
+{
+    QFETCH(int, schwelle);
+    QFETCH(QStringList, anfaenge);
+    Klasse klasse;
+    const Klassenauswertung k = Klasse_auswerten(klasse.dateien);
+    const std::optional<Aufgabensatz> satz = Uebungssatz(k.Themen[0], schwelle);
+    QCOMPARE(satz.has_value(), !anfaenge.isEmpty());
+    if (!satz)
+        return;
+    QCOMPARE(Text(satz->Kopf.Satz_Thema), QStringLiteral("Übung: Erdkunde"));
+    QCOMPARE(Anzahl(*satz), anfaenge.size());
+    for (int t = 1; t <= anfaenge.size(); ++t) {
+        const Aufgabe& a = satz->Nr(t);
+        QCOMPARE(Text(a.Aussagenanfang), anfaenge[t - 1]);
+        const auto quelle = std::find_if(Erdkunde.begin(), Erdkunde.end(),
+                                         [&](const Testaufgabe& e) { return e.anfang == anfaenge[t - 1]; });
+        for (int e = 1; e <= 4; ++e) {
+            QCOMPARE(Text(Aussagenende(a, e)), Ende(anfaenge[t - 1], e));
+            QCOMPARE(Ist_wahr(a, e), quelle->wahr[e - 1]);
+        }
+    }
+}
+
+// Two sets of one topic bring 45 tasks, all missed by everyone.
+void Test_Auswertung::Uebungssatz_hoechstens_40_Aufgaben()
+{
+    Testordner ordner;
+    QStringList dateien;
+    for (int teil = 0; teil < 2; ++teil) {
+        std::vector<Testaufgabe> aufgaben;
+        Testspiel spiel{QStringLiteral("Eva"), {}};
+        for (int t = 1; t <= (teil == 0 ? 40 : 5); ++t) {
+            aufgaben.push_back({QStringLiteral("Satz %1 Aufgabe %2").arg(teil).arg(t), {true, false, true, false}});
+            spiel.gestellt.push_back({t, teil == 0 && t == 1 ? "rfff" : "ffff"});
+        }
+        const auto satz = Satz_aus(QString(100, u'M'), aufgaben);
+        dateien << ordner.Pfad(QStringLiteral("teil%1.ERG").arg(teil));
+        Spiel_schreiben(*satz, spiel, dateien.back());
+    }
+    const Klassenauswertung k = Klasse_auswerten(dateien);
+    QCOMPARE(k.Themen.size(), 1u);
+    QCOMPARE(k.Themen[0].Aufgaben.size(), 45u);
+    const std::optional<Aufgabensatz> satz = Uebungssatz(k.Themen[0], 100);
+    QVERIFY(satz);
+    QCOMPARE(Anzahl(*satz), 40);
+    // The one task that was partly right is the 45th and stays out.
+    for (int t = 1; t <= 40; ++t)
+        QVERIFY(Text(satz->Nr(t).Aussagenanfang) != QStringLiteral("Satz 0 Aufgabe 1"));
+    // The proposed topic keeps to the field's 100 characters.
+    QCOMPARE(Text(satz->Kopf.Satz_Thema), (QStringLiteral("Übung: ") + QString(93, u'M')));
+}
+
+void Test_Auswertung::Tabelle_zurueckgelesen()
+{
+    Klasse klasse;
+    const Klassenauswertung k = Klasse_auswerten(klasse.dateien);
+    const Gelesene_Tabelle gelesen = Tabelle_lesen(Tabelle_schreiben(Auswertung_als_Tabelle(k.Themen[0])));
+    QVERIFY(!gelesen.Fehlerhafte_Zeile && !gelesen.Kein_Text && !gelesen.Zeile_nicht_utf8);
+    QCOMPARE(gelesen.Trennzeichen, ';');
+    std::vector<QStringList> zeilen;
+    for (const Tabellenzeile& z : gelesen.Zeilen)
+        zeilen.push_back(z.Zellen);
+    QCOMPARE(zeilen.size(), 2u + 4u + 1u + 1u + 3u);
+    QCOMPARE(zeilen[0], (QStringList{"Thema", "Erdkunde", "Spiele", "3", "Mittelwert Prozent", "43,1",
+                                     "Median Prozent", "16,7"}));
+    QCOMPARE(zeilen[1].mid(0, 4), (QStringList{"Rang", "Aussagenanfang", "gestellt", "richtig Prozent"}));
+    QCOMPARE(zeilen[2], (QStringList{"1", "Die Alpen", "2", "25,0", "50,0", "50,0", "0,0", "0,0",
+                                     Ende("Die Alpen", 1), Ende("Die Alpen", 2), Ende("Die Alpen", 3),
+                                     Ende("Die Alpen", 4)}));
+    QCOMPARE(zeilen[4].mid(0, 4), (QStringList{"3", "Berlin liegt", "3", "83,3"}));
+    QCOMPARE(zeilen[7], (QStringList{"Name", "Datum", "Uhrzeit", "Punkte", "mögliche Punkte", "Prozent", "Datei"}));
+    QCOMPARE(zeilen[8], (QStringList{"Anna", "17.12.2026", "09:30:05", "2", "12", "16,7", "anna.ERG"}));
+    QCOMPARE(zeilen[10], (QStringList{"Dora", "17.12.2026", "09:30:05", "4", "4", "100,0", "dora.ERG"}));
+}
+
+int main(int argc, char** argv)
+{
+    return Testlauf<Test_Auswertung>(argc, argv);
+}
+
+#include "test_auswertung.moc"
