@@ -1,11 +1,14 @@
 #include "data/tabellendatei.h"
+#include "aufzeichnende_flaeche.h"
 #include "results/auswertung.h"
+#include "results/auswertung_druck.h"
 #include "results/einzelergebnis.h"
 #include "testlauf.h"
 #include "testordner.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <memory>
 
@@ -123,6 +126,35 @@ struct Klasse {
     }
 };
 
+// 45 tasks of one topic from two sets, all missed by everyone but the first,
+// which had one ending right.
+Klassenauswertung Fuenfundvierzig_Aufgaben(const Testordner& ordner)
+{
+    QStringList dateien;
+    for (int teil = 0; teil < 2; ++teil) {
+        std::vector<Testaufgabe> aufgaben;
+        Testspiel spiel{QStringLiteral("Eva"), {}};
+        for (int t = 1; t <= (teil == 0 ? 40 : 5); ++t) {
+            aufgaben.push_back({QStringLiteral("Satz %1 Aufgabe %2").arg(teil).arg(t), {true, false, true, false}});
+            spiel.gestellt.push_back({t, teil == 0 && t == 1 ? "rfff" : "ffff"});
+        }
+        const auto satz = Satz_aus(QString(100, u'M'), aufgaben);
+        dateien << ordner.Pfad(QStringLiteral("teil%1.ERG").arg(teil));
+        Spiel_schreiben(*satz, spiel, dateien.back());
+    }
+    return Klasse_auswerten(dateien);
+}
+
+// The bars drawn: lines as thick as a bar, top to bottom.
+QList<Gezeichnet> Balken(const Druckprotokoll& protokoll)
+{
+    QList<Gezeichnet> balken;
+    for (const Gezeichnet& g : protokoll.Linien())
+        if (g.stift == int(Balkendicke * protokoll.seitenbreite / 2400))
+            balken << g;
+    return balken;
+}
+
 struct Erwartete_Aufgabe {
     QString anfang;
     int gestellt;
@@ -144,6 +176,8 @@ private slots:
     void Uebungssatz_nach_Schwelle();
     void Uebungssatz_hoechstens_40_Aufgaben();
     void Tabelle_zurueckgelesen();
+    void Balken_in_Reihenfolge_und_Laenge();
+    void Ausdruck_auf_kurzem_Papier();
 };
 
 void Test_Auswertung::Klasse_nach_Themen_und_Aufgaben()
@@ -284,19 +318,7 @@ void Test_Auswertung::Uebungssatz_nach_Schwelle()
 void Test_Auswertung::Uebungssatz_hoechstens_40_Aufgaben()
 {
     Testordner ordner;
-    QStringList dateien;
-    for (int teil = 0; teil < 2; ++teil) {
-        std::vector<Testaufgabe> aufgaben;
-        Testspiel spiel{QStringLiteral("Eva"), {}};
-        for (int t = 1; t <= (teil == 0 ? 40 : 5); ++t) {
-            aufgaben.push_back({QStringLiteral("Satz %1 Aufgabe %2").arg(teil).arg(t), {true, false, true, false}});
-            spiel.gestellt.push_back({t, teil == 0 && t == 1 ? "rfff" : "ffff"});
-        }
-        const auto satz = Satz_aus(QString(100, u'M'), aufgaben);
-        dateien << ordner.Pfad(QStringLiteral("teil%1.ERG").arg(teil));
-        Spiel_schreiben(*satz, spiel, dateien.back());
-    }
-    const Klassenauswertung k = Klasse_auswerten(dateien);
+    const Klassenauswertung k = Fuenfundvierzig_Aufgaben(ordner);
     QCOMPARE(k.Themen.size(), 1u);
     QCOMPARE(k.Themen[0].Aufgaben.size(), 45u);
     const std::optional<Aufgabensatz> satz = Uebungssatz(k.Themen[0], 100);
@@ -330,6 +352,87 @@ void Test_Auswertung::Tabelle_zurueckgelesen()
     QCOMPARE(zeilen[7], (QStringList{"Name", "Datum", "Uhrzeit", "Punkte", "mögliche Punkte", "Prozent", "Datei"}));
     QCOMPARE(zeilen[8], (QStringList{"Anna", "17.12.2026", "09:30:05", "2", "12", "16,7", "anna.ERG"}));
     QCOMPARE(zeilen[10], (QStringList{"Dora", "17.12.2026", "09:30:05", "4", "4", "100,0", "dora.ERG"}));
+}
+
+void Test_Auswertung::Balken_in_Reihenfolge_und_Laenge()
+{
+    Klasse klasse;
+    const Klassenauswertung k = Klasse_auswerten(klasse.dateien);
+    // Half as wide as the page units: every length halves.
+    auto protokoll = Neues_Druckprotokoll(1200);
+    {
+        Aufzeichnende_Flaeche flaeche(protokoll);
+        Diagramme_zeichnen(flaeche, k.Themen[0], 2); // "Berlin liegt" chosen
+    }
+    const QList<Gezeichnet> balken = Balken(*protokoll);
+    // The scale runs from 400 to 1500 units, 200 to 750 pixels: 25 % ends
+    // at 337.5 pixels (to the even 338), 83.3 % at 658.2, 87.5 % at 681.3;
+    // then the endings of "Berlin liegt", 100, 100, 66.7 and 66.7 %.
+    const QList<int> laengen{138, 138, 458, 481, 550, 550, 367, 367};
+    QCOMPARE(balken.size(), laengen.size());
+    for (int i = 0; i < balken.size(); ++i) {
+        QCOMPARE(balken[i].von.x(), 200);
+        QCOMPARE(balken[i].bis.x() - balken[i].von.x(), laengen[i]);
+        QCOMPARE(balken[i].von.y(), balken[i].bis.y());
+        if (i > 0)
+            QVERIFY(balken[i].von.y() > balken[i - 1].von.y());
+    }
+    // Each bar stands in the line of its label.
+    const QStringList namen{"Die Alpen", "Der Brocken", "Berlin liegt", "Der Rhein"};
+    for (int i = 0; i < namen.size(); ++i) {
+        const Gezeichnet name = protokoll->Text(namen[i]);
+        QVERIFY(balken[i].von.y() > name.von.y());
+        QVERIFY(balken[i].von.y() < name.von.y() + Balkenabstand / 2);
+    }
+    // The figure stands right of the scale's end, the name behind it.
+    QVERIFY(protokoll->Text("83,3 %").von.x() > 750);
+    QCOMPARE(protokoll->Text("Die Alpen").von.x(), 860);
+    // The chart's height as the window reserves it holds everything drawn.
+    for (const Gezeichnet& g : protokoll->zeichnungen)
+        QVERIFY(g.von.y() < Diagrammhoehe(k.Themen[0]) / 2);
+}
+
+// A page a third as tall as A4: the chart and both tables break their pages,
+// and every task and game is printed once.
+void Test_Auswertung::Ausdruck_auf_kurzem_Papier()
+{
+    Testordner ordner;
+    const Klassenauswertung k = Fuenfundvierzig_Aufgaben(ordner);
+    auto protokoll = Neues_Druckprotokoll(2400);
+    protokoll->seitenhoehe = 1200;
+    {
+        Aufzeichnende_Flaeche flaeche(protokoll);
+        Auswertung_drucken(flaeche, k.Themen[0], 44, [] { return QDateTime(QDate(2026, 12, 17), QTime(10, 0)); });
+    }
+    // Only the 45th task had a decision right, its first ending: one bar in
+    // each chart, the second for the task chosen.
+    const QList<Gezeichnet> balken = Balken(*protokoll);
+    QCOMPARE(balken.size(), 2);
+    QCOMPARE(balken[1].bis.x() - balken[1].von.x(), 1100);
+    const Aufzeichnende_Flaeche masse(Neues_Druckprotokoll(2400));
+    QStringList aufgaben;
+    int raenge = 0, eva = 0;
+    for (int seite = 1; seite <= protokoll->seiten; ++seite) {
+        const QStringList texte = protokoll->Texte_auf_Seite(seite);
+        QVERIFY2(texte.first().startsWith("Tessaro"), qPrintable(texte.first()));
+        for (const Gezeichnet& g : protokoll->Auf_Seite(seite)) {
+            const int unten = g.art == Gezeichnet::Art::Text ? g.von.y() + masse.Zeilenhoehe(g.punkte) : g.bis.y();
+            QVERIFY2(unten <= 1200, qPrintable(g.text));
+        }
+        for (const QString& t : texte) {
+            // The chosen task's endings begin with its beginning too.
+            if (t.startsWith(QStringLiteral("Satz ")) && !t.contains(QStringLiteral("Ende")))
+                aufgaben << t;
+            raenge += t == QStringLiteral("%1.").arg(raenge + 1);
+            eva += t == QStringLiteral("Eva");
+        }
+    }
+    // Each task in the chart and in the table.
+    QCOMPARE(aufgaben.size(), 90);
+    QCOMPARE(QSet<QString>(aufgaben.begin(), aufgaben.end()).size(), 45);
+    QCOMPARE(raenge, 45);
+    QCOMPARE(eva, 2);
+    QVERIFY(protokoll->seiten >= 6);
 }
 
 int main(int argc, char** argv)
