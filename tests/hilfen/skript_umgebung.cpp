@@ -52,6 +52,38 @@ QString Skript_Umgebung::Datei_oeffnen(QWidget*, Dateidialog& dialog)
     return name;
 }
 
+QStringList Skript_Umgebung::Dateien_oeffnen(QWidget*, Dateidialog& dialog)
+{
+    const Offen offen(*this);
+    Oeffnen_Dialoge.append(dialog);
+    if (Bei_Dateidialog)
+        Bei_Dateidialog();
+    if (Dateilisten.isEmpty()) {
+        Unerwartet << QStringLiteral("Dateidialog ohne Dateiliste");
+        return {};
+    }
+    const QStringList dateien = Dateilisten.dequeue();
+    if (!dateien.isEmpty())
+        dialog.Dateiname = dateien.constFirst();
+    return dateien;
+}
+
+QString Skript_Umgebung::Ordner_waehlen(QWidget*, Dateidialog& dialog)
+{
+    const Offen offen(*this);
+    Ordner_Dialoge.append(dialog);
+    if (Bei_Dateidialog)
+        Bei_Dateidialog();
+    if (Ordnernamen.isEmpty()) {
+        Unerwartet << QStringLiteral("Ordnerdialog ohne Ordner");
+        return {};
+    }
+    const QString ordner = Ordnernamen.dequeue();
+    if (!ordner.isEmpty())
+        dialog.Dateiname = ordner;
+    return ordner;
+}
+
 // The program's own rules after the dialog, as the real seam applies them.
 QString Skript_Umgebung::Datei_speichern(QWidget* eltern, Dateidialog& dialog)
 {

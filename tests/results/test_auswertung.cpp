@@ -1,5 +1,6 @@
 #include "data/tabellendatei.h"
 #include "aufzeichnende_flaeche.h"
+#include "editorhilfen.h"
 #include "results/auswertung.h"
 #include "results/auswertung_druck.h"
 #include "results/einzelergebnis.h"
@@ -7,6 +8,11 @@
 #include "testordner.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QFile>
 #include <QSet>
 
@@ -93,10 +99,10 @@ void Spiel_schreiben(const Aufgabensatz& satz, const Testspiel& spiel, const QSt
 // Points: Anna 4 + 2 - 4 = 2 of 12 (16,7 %), Ben 0 + 0 + 4 - 2 = 2 of 16
 // (12,5 %), Dora 4 of 4 (100 %): mean 43,1 %, median 16,7 %.
 struct Klasse {
-    Testordner ordner;
+    const Testordner& ordner;
     QStringList dateien;
 
-    Klasse()
+    explicit Klasse(const Testordner& ordner) : ordner(ordner)
     {
         const auto erdkunde = Satz_aus(QStringLiteral("Erdkunde"), Erdkunde);
         const auto biologie = Satz_aus(QStringLiteral("Biologie"), {{QStringLiteral("Die Zelle"), {true, true, true, true}}});
@@ -178,11 +184,14 @@ private slots:
     void Tabelle_zurueckgelesen();
     void Balken_in_Reihenfolge_und_Laenge();
     void Ausdruck_auf_kurzem_Papier();
+    void Durch_die_Fenster();
+    void Abgebrochen_und_leer();
 };
 
 void Test_Auswertung::Klasse_nach_Themen_und_Aufgaben()
 {
-    Klasse klasse;
+    Testordner ordner;
+    Klasse klasse(ordner);
     const Klassenauswertung k = Klasse_auswerten(klasse.dateien);
     QCOMPARE(k.Themen.size(), 2u);
     const Themenauswertung& erdkunde = k.Themen[0];
@@ -221,12 +230,13 @@ void Test_Auswertung::Klasse_nach_Themen_und_Aufgaben()
     QCOMPARE(Median_Promille(erdkunde.Spiele), 167);
 
     // Reading leaves every file as it was.
-    QCOMPARE(klasse.ordner.Lesen("fremd.ERG").size(), 22427);
+    QCOMPARE(ordner.Lesen("fremd.ERG").size(), 22427);
 }
 
 void Test_Auswertung::Uebersprungene_Dateien()
 {
-    Klasse klasse;
+    Testordner ordner;
+    Klasse klasse(ordner);
     const Klassenauswertung k = Klasse_auswerten(klasse.dateien);
     QStringList namen;
     for (const Uebersprungene_Datei& u : k.Uebersprungen)
@@ -243,10 +253,11 @@ void Test_Auswertung::Uebersprungene_Dateien()
 
 void Test_Auswertung::Ordner_mit_Unterordnern()
 {
-    Klasse klasse;
+    Testordner ordner;
+    Klasse klasse(ordner);
     QStringList gefunden;
-    for (const QString& datei : Ergebnisdateien_im_Ordner(klasse.ordner.Pfad({})))
-        gefunden << QDir(klasse.ordner.Pfad({})).relativeFilePath(datei);
+    for (const QString& datei : Ergebnisdateien_im_Ordner(ordner.Pfad({})))
+        gefunden << QDir(ordner.Pfad({})).relativeFilePath(datei);
     QCOMPARE(gefunden, (QStringList{"7b/Gruppe 2/ben.erg", "7b/anna.ERG", "carl.ERG", "dora.ERG", "fremd.ERG",
                                     "kurz.ERG", "tabelle.ERG"}));
 }
@@ -294,7 +305,8 @@ void Test_Auswertung::Uebungssatz_nach_Schwelle()
 {
     QFETCH(int, schwelle);
     QFETCH(QStringList, anfaenge);
-    Klasse klasse;
+    Testordner ordner;
+    Klasse klasse(ordner);
     const Klassenauswertung k = Klasse_auswerten(klasse.dateien);
     const std::optional<Aufgabensatz> satz = Uebungssatz(k.Themen[0], schwelle);
     QCOMPARE(satz.has_value(), !anfaenge.isEmpty());
@@ -333,7 +345,8 @@ void Test_Auswertung::Uebungssatz_hoechstens_40_Aufgaben()
 
 void Test_Auswertung::Tabelle_zurueckgelesen()
 {
-    Klasse klasse;
+    Testordner ordner;
+    Klasse klasse(ordner);
     const Klassenauswertung k = Klasse_auswerten(klasse.dateien);
     const Gelesene_Tabelle gelesen = Tabelle_lesen(Tabelle_schreiben(Auswertung_als_Tabelle(k.Themen[0])));
     QVERIFY(!gelesen.Fehlerhafte_Zeile && !gelesen.Kein_Text && !gelesen.Zeile_nicht_utf8);
@@ -356,7 +369,8 @@ void Test_Auswertung::Tabelle_zurueckgelesen()
 
 void Test_Auswertung::Balken_in_Reihenfolge_und_Laenge()
 {
-    Klasse klasse;
+    Testordner ordner;
+    Klasse klasse(ordner);
     const Klassenauswertung k = Klasse_auswerten(klasse.dateien);
     // Half as wide as the page units: every length halves.
     auto protokoll = Neues_Druckprotokoll(1200);
@@ -433,6 +447,148 @@ void Test_Auswertung::Ausdruck_auf_kurzem_Papier()
     QCOMPARE(raenge, 45);
     QCOMPARE(eva, 2);
     QVERIFY(protokoll->seiten >= 6);
+}
+
+namespace {
+
+QString Zelle(const QTableWidget* tabelle, int zeile, int spalte)
+{
+    const QTableWidgetItem* zelle = tabelle->item(zeile, spalte);
+    return zelle ? zelle->text() : QString();
+}
+
+QStringList Eintraege(const QComboBox* auswahl)
+{
+    QStringList texte;
+    for (int i = 0; i < auswahl->count(); ++i)
+        texte << auswahl->itemText(i);
+    return texte;
+}
+
+} // namespace
+
+// A teacher in the editor opens the analysis, picks files and then a folder,
+// looks at both topics, previews, saves the table and makes a practice set,
+// which the editor takes over unsaved.
+void Test_Auswertung::Durch_die_Fenster()
+{
+    Editor_offen p(3);
+    Klasse klasse(p.ordner);
+    Skript_Umgebung& u = p.umgebung;
+    const QString tabelle_datei = p.ordner.Pfad("Klasse.csv");
+    u.Fensterschritte << [&](QDialog& fenster) {
+        QCOMPARE(fenster.objectName(), QStringLiteral("Form_Auswertung"));
+        auto eintrag = [&](const char* name) { fenster.findChild<QAction*>(name)->trigger(); };
+        auto* themen = fenster.findChild<QComboBox*>("ComboBox_Thema");
+        auto* aufgaben = fenster.findChild<QTableWidget*>("Tabelle_Aufgaben");
+        auto* spiele = fenster.findChild<QTableWidget*>("Tabelle_Spiele");
+
+        u.Dateilisten << klasse.dateien;
+        eintrag("ErgebnisDateienoeffnen1");
+        QVERIFY(u.Oeffnen_Dialoge.last().Filter.contains("*.ERG"));
+        QCOMPARE(u.Meldungen.size(), 1);
+        QVERIFY(u.Meldungen.last().text.startsWith("Diese 4 Dateien wurden nicht ausgewertet:\nkurz.ERG"));
+        QCOMPARE(u.Meldungen.last().eltern, QStringLiteral("Form_Auswertung"));
+        QCOMPARE(Eintraege(themen), (QStringList{"Erdkunde (3 Spiele)", "Biologie (1 Spiel)"}));
+        QCOMPARE(aufgaben->rowCount(), 4);
+        QCOMPARE(Zelle(aufgaben, 0, 7), QStringLiteral("Die Alpen"));
+        QCOMPARE(Zelle(aufgaben, 0, 2), QStringLiteral("25,0 %"));
+        QCOMPARE(spiele->rowCount(), 3);
+        QVERIFY(fenster.findChild<QLabel*>("Label_Klasse")->text().contains("Mittelwert 43,1 %, Median 16,7 %"));
+
+        // The folder: the same games, with the three damaged and foreign files.
+        u.Ordnernamen << p.ordner.Pfad({});
+        eintrag("Ordneroeffnen1");
+        QCOMPARE(u.Meldungen.size(), 2);
+        QVERIFY(u.Meldungen.last().text.startsWith("Diese 3 Dateien"));
+        QCOMPARE(Eintraege(themen), (QStringList{"Erdkunde (3 Spiele)", "Biologie (1 Spiel)"}));
+
+        // The third task chosen: its endings in the chart, on the screen and in the preview.
+        aufgaben->setCurrentCell(2, 0);
+        u.Seitenansicht_Wahl << false;
+        eintrag("Seitenansicht1");
+        QCOMPARE(u.Seitenansichten.size(), 1);
+        const auto& seiten = *u.Seitenansichten.last();
+        QVERIFY(seiten.Texte_auf_Seite(1).contains("Aufgabe 3: Berlin liegt … (richtig je Aussagenende)"));
+        QVERIFY(seiten.Texte_auf_Seite(1).contains("Erdkunde"));
+        QVERIFY(seiten.Texte().size() > 0 && u.Drucke.isEmpty());
+
+        themen->setCurrentIndex(1);
+        QCOMPARE(aufgaben->rowCount(), 1);
+        QCOMPARE(Zelle(aufgaben, 0, 7), QStringLiteral("Die Zelle"));
+        QCOMPARE(Zelle(spiele, 0, 0), QStringLiteral("Carl"));
+        u.Dateinamen << tabelle_datei;
+        eintrag("AlsTabellespeichern1");
+
+        themen->setCurrentIndex(0);
+        eintrag("Uebungssatz1");
+    };
+    // The threshold: 84 % instead of the 50 % offered.
+    u.Fensterschritte << [&](QDialog& schwelle) {
+        auto* feld = schwelle.findChild<QSpinBox*>("SpinEdit_Schwelle");
+        QCOMPARE(feld->value(), 50);
+        feld->setValue(84);
+        QTest::mouseClick(schwelle.findChild<QPushButton*>("BitBtn_Ok"), Qt::LeftButton);
+    };
+    p.Thema_vormerken(QStringLiteral("Übung 7b"));
+    p.Menue("Auswertung1");
+
+    QCOMPARE(u.Modale_Fenster, (QStringList{"Form_Auswertung", "Form_Uebungsschwelle", "Form_Thema"}));
+    QVERIFY2(u.Unerwartet.isEmpty(), qPrintable(u.Unerwartet.join(u'\n')));
+    const Aufgabensatz& satz = p.programm.dokument.Satz();
+    QCOMPARE(Text(satz.Kopf.Satz_Thema), QStringLiteral("Übung 7b"));
+    QCOMPARE(Anzahl(satz), 3);
+    QCOMPARE(Text(satz.Nr(1).Aussagenanfang), QStringLiteral("Die Alpen"));
+    QCOMPARE(Text(satz.Nr(3).Aussagenanfang), QStringLiteral("Berlin liegt"));
+    QVERIFY(!p.programm.dokument.Gesichert());
+    QCOMPARE(p.Feld(0)->text(), QStringLiteral("Die Alpen"));
+
+    const Gelesene_Tabelle tabelle = Tabelle_lesen(p.ordner.Lesen("Klasse.csv"));
+    QCOMPARE(tabelle.Zeilen.at(0).Zellen.mid(0, 4), (QStringList{"Thema", "Biologie", "Spiele", "1"}));
+    QCOMPARE(tabelle.Zeilen.at(2).Zellen.mid(0, 4), (QStringList{"1", "Die Zelle", "1", "75,0"}));
+}
+
+// Cancelled dialogs change nothing; a folder without result files says so;
+// with nothing analysed there is no practice set, and a threshold no task
+// lies below keeps the editor's set.
+void Test_Auswertung::Abgebrochen_und_leer()
+{
+    Editor_offen p(3);
+    Skript_Umgebung& u = p.umgebung;
+    const QByteArray vorher = Bytes(p.programm.dokument.Satz());
+    QDir(p.ordner.Pfad({})).mkdir("leer");
+    Klasse klasse(p.ordner);
+    u.Fensterschritte << [&](QDialog& fenster) {
+        auto eintrag = [&](const char* name) { fenster.findChild<QAction*>(name)->trigger(); };
+        u.Dateilisten << QStringList{};
+        eintrag("ErgebnisDateienoeffnen1");
+        u.Ordnernamen << QString();
+        eintrag("Ordneroeffnen1");
+        QVERIFY(u.Meldungen.isEmpty());
+        eintrag("Uebungssatz1");
+        QCOMPARE(u.Meldungstexte(), QStringList{"Öffne zuerst Ergebnis-Dateien."});
+        u.Ordnernamen << p.ordner.Pfad("leer");
+        eintrag("Ordneroeffnen1");
+        QVERIFY(u.Meldungstexte().last().startsWith("Im Ordner "));
+        QVERIFY(u.Meldungstexte().last().endsWith("leer und seinen Unterordnern liegt keine Ergebnis-Datei."));
+
+        u.Dateilisten << klasse.dateien.mid(0, 3);
+        eintrag("ErgebnisDateienoeffnen1");
+        u.Fensterschritte << [](QDialog& schwelle) {
+            schwelle.findChild<QSpinBox*>("SpinEdit_Schwelle")->setValue(25);
+            QTest::mouseClick(schwelle.findChild<QPushButton*>("BitBtn_Ok"), Qt::LeftButton);
+        };
+        eintrag("Uebungssatz1");
+        QCOMPARE(u.Meldungstexte().last(),
+                 QStringLiteral("Keine Aufgabe hat weniger als 25 % richtige Entscheidungen."));
+        QVERIFY(fenster.isVisible());
+        eintrag("beenden1");
+    };
+    p.Menue("Auswertung1");
+    QCOMPARE(u.Modale_Fenster, (QStringList{"Form_Auswertung", "Form_Uebungsschwelle"}));
+    QVERIFY2(u.Unerwartet.isEmpty(), qPrintable(u.Unerwartet.join(u'\n')));
+    QCOMPARE(Bytes(p.programm.dokument.Satz()), vorher);
+    QVERIFY(p.programm.dokument.Gesichert());
 }
 
 int main(int argc, char** argv)
