@@ -9,7 +9,8 @@ source tools/pakete.sh
 tessaro_pakete_installieren
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARO_BENCH=ON >/dev/null
-cmake --build build-bench --target bench_messen bench_start_tessaro bench_start_leer bench_aktionen tessaro_mitgeliefert
+cmake --build build-bench --target bench_messen bench_start_tessaro bench_start_leer bench_aktionen bench_auswertung \
+  tessaro_mitgeliefert
 
 export QT_QPA_PLATFORM=offscreen
 arbeit=$(mktemp -d)
@@ -22,3 +23,6 @@ echo "Start-up to the first painted main window, $runden runs each, in turn:"
 echo
 echo "User actions:"
 "$b/bench_aktionen"
+echo
+echo "Class analysis:"
+"$b/bench_auswertung" "$runden"
