@@ -243,7 +243,7 @@ void TForm_Speich::Menue_anlegen()
     datei->addSeparator();
     QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
     QAction* passwort = Menueeintrag(leiste, QStringLiteral("Pawortndern1"), QStringLiteral("&Paßwort ändern"));
-    QAction* auswertung = Menueeintrag(leiste, QStringLiteral("Auswertung1"), QStringLiteral("&Auswertung …"));
+    QAction* auswertung = Menueeintrag(leiste, QStringLiteral("Auswertung1"), QStringLiteral("Aus&wertung …"));
 
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);

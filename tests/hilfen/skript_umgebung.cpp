@@ -52,17 +52,29 @@ QString Skript_Umgebung::Datei_oeffnen(QWidget*, Dateidialog& dialog)
     return name;
 }
 
+namespace {
+
+// The script's next choice for a dialog; with none left, the dialog is
+// cancelled and that noted.
+template <typename Wahl>
+Wahl Naechste_Wahl(QQueue<Wahl>& vorrat, QStringList& unerwartet, const QString& fehlt)
+{
+    if (vorrat.isEmpty()) {
+        unerwartet << fehlt;
+        return {};
+    }
+    return vorrat.dequeue();
+}
+
+} // namespace
+
 QStringList Skript_Umgebung::Dateien_oeffnen(QWidget*, Dateidialog& dialog)
 {
     const Offen offen(*this);
     Oeffnen_Dialoge.append(dialog);
     if (Bei_Dateidialog)
         Bei_Dateidialog();
-    if (Dateilisten.isEmpty()) {
-        Unerwartet << QStringLiteral("Dateidialog ohne Dateiliste");
-        return {};
-    }
-    const QStringList dateien = Dateilisten.dequeue();
+    const QStringList dateien = Naechste_Wahl(Dateilisten, Unerwartet, QStringLiteral("Dateidialog ohne Dateiliste"));
     if (!dateien.isEmpty())
         dialog.Dateiname = dateien.constFirst();
     return dateien;
@@ -74,11 +86,7 @@ QString Skript_Umgebung::Ordner_waehlen(QWidget*, Dateidialog& dialog)
     Ordner_Dialoge.append(dialog);
     if (Bei_Dateidialog)
         Bei_Dateidialog();
-    if (Ordnernamen.isEmpty()) {
-        Unerwartet << QStringLiteral("Ordnerdialog ohne Ordner");
-        return {};
-    }
-    const QString ordner = Ordnernamen.dequeue();
+    const QString ordner = Naechste_Wahl(Ordnernamen, Unerwartet, QStringLiteral("Ordnerdialog ohne Ordner"));
     if (!ordner.isEmpty())
         dialog.Dateiname = ordner;
     return ordner;
