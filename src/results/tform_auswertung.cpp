@@ -173,8 +173,8 @@ TForm_Auswertung::TForm_Auswertung(QWidget* eltern, Umgebung& umgebung)
     auto* teilung = Anlegen<QSplitter>(this, QStringLiteral("Splitter_Auswertung"));
     teilung->addWidget(links);
     teilung->addWidget(rollen);
-    teilung->setStretchFactor(0, 1);
-    teilung->setStretchFactor(1, 1);
+    // Tables and charts share the width equally; the user may move the border.
+    teilung->setSizes({1000, 1000});
 
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(thema_text);
