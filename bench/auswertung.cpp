@@ -117,6 +117,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    QApplication app(argc, argv);
     const int runden = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     Laufendes_Programm p(1366);
     QTemporaryDir klasse;
@@ -125,6 +126,19 @@ int main(int argc, char** argv)
     for (const QString& datei : dateien)
         bytes += QFileInfo(datei).size();
     std::printf("%lld result files, %.1f MB\n", static_cast<long long>(dateien.size()), bytes / 1e6);
+
+    // What the analysis keeps, for a tenth of the files and for all of them,
+    // measured before anything else is analysed; both results stay alive.
+    std::vector<std::unique_ptr<Klassenauswertung>> behalten;
+    for (int n : {120, 1200}) {
+        const long vorher = Speicher_kib();
+        behalten.push_back(std::make_unique<Klassenauswertung>(Klasse_auswerten(dateien.mid(0, n))));
+        std::size_t aufgaben = 0;
+        for (const Themenauswertung& t : behalten.back()->Themen)
+            aufgaben += t.Aufgaben.size();
+        std::printf("%4d files: %zu distinct tasks, resident memory grew by %ld KiB\n", n, aufgaben,
+                    Speicher_kib() - vorher);
+    }
 
     auto& fenster = static_cast<TForm_Auswertung&>(*p.programm.Fenster(QStringLiteral("Form_Auswertung")));
     QAction* ordner_oeffnen = fenster.findChild<QAction*>(QStringLiteral("Ordneroeffnen1"));
@@ -162,16 +176,6 @@ int main(int argc, char** argv)
     std::printf("median of %d runs in turn: cat %.1f ms, analysis to the first painted chart %.1f ms: %.2fx\n",
                 runden, c, a, a / c);
 
-    // What the analysis keeps, for a tenth of the files and for all of them.
-    for (int n : {120, 1200}) {
-        const long vorher = Speicher_kib();
-        const auto ergebnis = std::make_unique<Klassenauswertung>(Klasse_auswerten(dateien.mid(0, n)));
-        std::size_t aufgaben = 0;
-        for (const Themenauswertung& t : ergebnis->Themen)
-            aufgaben += t.Aufgaben.size();
-        std::printf("%4d files: %zu distinct tasks, resident memory grew by %ld KiB\n", n, aufgaben,
-                    Speicher_kib() - vorher);
-    }
     if (!p.umgebung.Unerwartet.isEmpty())
         std::printf("unexpected: %s\n", qPrintable(p.umgebung.Unerwartet.join(QStringLiteral("; "))));
     return 0;
