@@ -1,5 +1,6 @@
 #include "results/auswertung.h"
 
+#include "data/ganzzahl.h"
 #include "data/standardfehler.h"
 #include "results/einzelergebnis.h"
 #include "results/ergebnis_tabelle.h"
@@ -58,7 +59,13 @@ struct Thema_im_Aufbau {
     QHash<QByteArray, int> index;
 };
 
-void Spiel_zaehlen(Thema_im_Aufbau& thema, const Ergebnistabelle& tabelle, int n, const QString& datei)
+// The header's points, each checked for a whole number as the reader checks the possible points.
+struct Kopfpunkte {
+    int punkte, moeglich;
+};
+
+void Spiel_zaehlen(Thema_im_Aufbau& thema, const Ergebnistabelle& tabelle, int n, Kopfpunkte kopfpunkte,
+                   const QString& datei)
 {
     for (int r = 1; r <= n; ++r) {
         const Ergebnissatz& satz = tabelle.Nr(r);
@@ -82,10 +89,8 @@ void Spiel_zaehlen(Thema_im_Aufbau& thema, const Ergebnistabelle& tabelle, int n
     }
     const Ergebniskopf& kopf = tabelle.Kopf;
     const auto [datum, uhrzeit] = Datum_und_Uhrzeit(Text(kopf.Kopf_Zeitpunkt), QStringLiteral("-"));
-    // The reader has checked both point texts for whole numbers.
     thema.auswertung.Spiele.push_back({QFileInfo(datei).fileName(), Text(kopf.Kopf_Name), datum, uhrzeit,
-                                       Text(kopf.Kopf_Punkte).trimmed().toInt(),
-                                       Text(kopf.Kopf_Punkte_moeglich).trimmed().toInt()});
+                                       kopfpunkte.punkte, kopfpunkte.moeglich});
 }
 
 const QString Nicht_lesbar = QStringLiteral("beschädigt oder keine Ergebnis-Datei");
@@ -139,8 +144,10 @@ Klassenauswertung Klasse_auswerten(const QStringList& dateien)
     auto tabelle = std::make_unique<Ergebnistabelle>();
     for (const QString& datei : dateien) {
         int n = 0;
+        Kopfpunkte kopfpunkte{};
         try {
             n = Einzelergebnis_laden(*tabelle, datei);
+            kopfpunkte = {Ganzzahl(Text(tabelle->Kopf.Kopf_Punkte)), Ganzzahl(Text(tabelle->Kopf.Kopf_Punkte_moeglich))};
         } catch (const Standardfehler& fehler) {
             klasse.Uebersprungen.push_back({datei, Grund(fehler)});
             continue;
@@ -152,7 +159,7 @@ Klassenauswertung Klasse_auswerten(const QStringList& dateien)
         Thema_im_Aufbau& thema = themen[Bytes(tabelle->Kopf.Kopf_Thema)];
         if (thema.auswertung.Spiele.empty())
             thema.auswertung.Thema = Text(tabelle->Kopf.Kopf_Thema);
-        Spiel_zaehlen(thema, *tabelle, n, datei);
+        Spiel_zaehlen(thema, *tabelle, n, kopfpunkte, datei);
     }
     for (auto& [schluessel, thema] : themen) {
         std::stable_sort(thema.auswertung.Aufgaben.begin(), thema.auswertung.Aufgaben.end(), Weniger_richtig);
@@ -268,8 +275,12 @@ QString Uebersprungen_Text(const std::vector<Uebersprungene_Datei>& uebersprunge
     QString text = uebersprungen.size() == 1 ? QStringLiteral("Diese Datei wurde nicht ausgewertet:")
                                               : QStringLiteral("Diese %1 Dateien wurden nicht ausgewertet:")
                                                     .arg(uebersprungen.size());
-    for (const Uebersprungene_Datei& u : uebersprungen)
-        text += u'\n' + QFileInfo(u.Datei).fileName() + QStringLiteral(": ") + u.Grund;
+    // A message box must fit the screen: a folder of many foreign files is named in part.
+    const std::size_t genannt = std::min(uebersprungen.size(), Hoechstens_genannt);
+    for (std::size_t i = 0; i < genannt; ++i)
+        text += u'\n' + QFileInfo(uebersprungen[i].Datei).fileName() + QStringLiteral(": ") + uebersprungen[i].Grund;
+    if (uebersprungen.size() > genannt)
+        text += QStringLiteral("\n… und %1 weitere").arg(uebersprungen.size() - genannt);
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -85,7 +86,9 @@ std::vector<QStringList> Auswertung_als_Tabelle(const Themenauswertung& thema);
 // The topic list's text: "Erdkunde (12 Spiele)".
 QString Themen_Text(const Themenauswertung& thema);
 
-// The message naming the skipped files and their reasons.
+// The message naming the skipped files and their reasons, the first
+// `Hoechstens_genannt` of them and how many more there are.
+constexpr std::size_t Hoechstens_genannt = 15;
 QString Uebersprungen_Text(const std::vector<Uebersprungene_Datei>& uebersprungen);
 
 // A new task set of the tasks whose share of right decisions is below the

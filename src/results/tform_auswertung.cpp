@@ -220,7 +220,7 @@ TForm_Auswertung::TForm_Auswertung(QWidget* eltern, Umgebung& umgebung)
         };
     });
     connect(beenden, &QAction::triggered, this, &QDialog::reject);
-    connect(ComboBox_Thema, &QComboBox::currentIndexChanged, this, [this](int index) { Thema_zeigen(index); });
+    connect(ComboBox_Thema, &QComboBox::currentIndexChanged, this, [this] { Thema_zeigen(); });
     connect(Tabelle_Aufgaben, &QTableWidget::currentCellChanged, this,
             [this](int zeile) { Aufgabe_waehlen(zeile); });
 }
@@ -264,7 +264,7 @@ void TForm_Auswertung::Auswerten(const QStringList& dateien)
         for (const Themenauswertung& thema : m_klasse.Themen)
             ComboBox_Thema->addItem(Themen_Text(thema));
     }
-    Thema_zeigen(m_klasse.Themen.empty() ? -1 : 0);
+    Thema_zeigen();
     if (!m_klasse.Uebersprungen.empty())
         m_umgebung.Meldung(this, Umgebung::Symbol::Warnung, Uebersprungen_Text(m_klasse.Uebersprungen),
                            Umgebung::Knoepfe::Ok);
@@ -276,7 +276,7 @@ const Themenauswertung* TForm_Auswertung::Gezeigtes_Thema() const
     return index >= 0 && index < int(m_klasse.Themen.size()) ? &m_klasse.Themen[index] : nullptr;
 }
 
-void TForm_Auswertung::Thema_zeigen(int)
+void TForm_Auswertung::Thema_zeigen()
 {
     const Themenauswertung* thema = Gezeigtes_Thema();
     m_gewaehlt = 0;

@@ -29,7 +29,7 @@ private:
     void Dateien_oeffnen();
     void Ordner_oeffnen();
     void Auswerten(const QStringList& dateien);
-    void Thema_zeigen(int index);
+    void Thema_zeigen();
     void Aufgabe_waehlen(int zeile);
     const Themenauswertung* Gezeigtes_Thema() const;
     void Uebungssatz_erstellen();

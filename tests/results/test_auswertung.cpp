@@ -126,9 +126,13 @@ struct Klasse {
         QByteArray fremd = ordner.Lesen("carl.ERG");
         fremd[547 + 517 + 1] = 'x';
         ordner.Schreiben("fremd.ERG", fremd);
+        // Points that are no number in a header that is whole otherwise.
+        QByteArray punkte = ordner.Lesen("carl.ERG");
+        punkte.replace(303, 3, QByteArray("\x02zw"));
+        ordner.Schreiben("punkte.ERG", punkte);
         ordner.Schreiben("notiz.txt", "keine Ergebnisdatei");
         dateien << ordner.Pfad("kurz.ERG") << ordner.Pfad("tabelle.ERG") << ordner.Pfad("fremd.ERG")
-                << ordner.Pfad("fehlt.ERG");
+                << ordner.Pfad("punkte.ERG") << ordner.Pfad("fehlt.ERG");
     }
 };
 
@@ -244,11 +248,18 @@ void Test_Auswertung::Uebersprungene_Dateien()
     QCOMPARE(namen, (QStringList{QStringLiteral("kurz.ERG: beschädigt oder keine Ergebnis-Datei"),
                                  QStringLiteral("tabelle.ERG: beschädigt oder keine Ergebnis-Datei"),
                                  QStringLiteral("fremd.ERG: beschädigt oder keine Ergebnis-Datei"),
+                                 QStringLiteral("punkte.ERG: beschädigt oder keine Ergebnis-Datei"),
                                  QStringLiteral("fehlt.ERG: Datei nicht gefunden")}));
     QCOMPARE(Uebersprungen_Text(k.Uebersprungen).section(u'\n', 0, 1),
-             QStringLiteral("Diese 4 Dateien wurden nicht ausgewertet:\nkurz.ERG: beschädigt oder keine Ergebnis-Datei"));
+             QStringLiteral("Diese 5 Dateien wurden nicht ausgewertet:\nkurz.ERG: beschädigt oder keine Ergebnis-Datei"));
     QCOMPARE(Uebersprungen_Text({k.Uebersprungen.back()}),
              QStringLiteral("Diese Datei wurde nicht ausgewertet:\nfehlt.ERG: Datei nicht gefunden"));
+    // Of 40 skipped files the first 15 are named.
+    const std::vector<Uebersprungene_Datei> viele(40, k.Uebersprungen.back());
+    const QStringList zeilen = Uebersprungen_Text(viele).split(u'\n');
+    QCOMPARE(zeilen.size(), 1 + 15 + 1);
+    QCOMPARE(zeilen.first(), QStringLiteral("Diese 40 Dateien wurden nicht ausgewertet:"));
+    QCOMPARE(zeilen.last(), QStringLiteral("… und 25 weitere"));
 }
 
 void Test_Auswertung::Ordner_mit_Unterordnern()
@@ -259,7 +270,7 @@ void Test_Auswertung::Ordner_mit_Unterordnern()
     for (const QString& datei : Ergebnisdateien_im_Ordner(ordner.Pfad({})))
         gefunden << QDir(ordner.Pfad({})).relativeFilePath(datei);
     QCOMPARE(gefunden, (QStringList{"7b/Gruppe 2/ben.erg", "7b/anna.ERG", "carl.ERG", "dora.ERG", "fremd.ERG",
-                                    "kurz.ERG", "tabelle.ERG"}));
+                                    "kurz.ERG", "punkte.ERG", "tabelle.ERG"}));
 }
 
 void Test_Auswertung::Mittelwert_und_Median_data()
@@ -487,7 +498,7 @@ void Test_Auswertung::Durch_die_Fenster()
         eintrag("ErgebnisDateienoeffnen1");
         QVERIFY(u.Oeffnen_Dialoge.last().Filter.contains("*.ERG"));
         QCOMPARE(u.Meldungen.size(), 1);
-        QVERIFY(u.Meldungen.last().text.startsWith("Diese 4 Dateien wurden nicht ausgewertet:\nkurz.ERG"));
+        QVERIFY(u.Meldungen.last().text.startsWith("Diese 5 Dateien wurden nicht ausgewertet:\nkurz.ERG"));
         QCOMPARE(u.Meldungen.last().eltern, QStringLiteral("Form_Auswertung"));
         QCOMPARE(Eintraege(themen), (QStringList{"Erdkunde (3 Spiele)", "Biologie (1 Spiel)"}));
         QCOMPARE(aufgaben->rowCount(), 4);
@@ -500,7 +511,7 @@ void Test_Auswertung::Durch_die_Fenster()
         u.Ordnernamen << p.ordner.Pfad({});
         eintrag("Ordneroeffnen1");
         QCOMPARE(u.Meldungen.size(), 2);
-        QVERIFY(u.Meldungen.last().text.startsWith("Diese 3 Dateien"));
+        QVERIFY(u.Meldungen.last().text.startsWith("Diese 4 Dateien"));
         QCOMPARE(Eintraege(themen), (QStringList{"Erdkunde (3 Spiele)", "Biologie (1 Spiel)"}));
 
         // The third task chosen: its endings in the chart, on the screen and in the preview.
