@@ -10,7 +10,8 @@ source tools/pakete.sh
 tessaro_pakete_installieren valgrind
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARO_BENCH=ON >/dev/null
-cmake --build build-bench --target bench_messen bench_start_tessaro bench_start_leer bench_aktionen tessaro_mitgeliefert
+cmake --build build-bench --target bench_messen bench_start_tessaro bench_start_leer bench_aktionen bench_auswertung \
+  tessaro_mitgeliefert
 
 export QT_QPA_PLATFORM=offscreen
 arbeit=$(mktemp -d)
@@ -34,3 +35,6 @@ echo "Instructions (callgrind): leeres Qt-Fenster $leer, Tessaro $tessaro," \
 echo
 echo "User actions:"
 "$b/bench_aktionen"
+echo
+echo "Class analysis:"
+"$b/bench_auswertung" "$runden"

@@ -7,6 +7,7 @@
 #include "game/tform1.h"
 #include "game/tform_name.h"
 #include "printing/tform_dat_dr_einstellung.h"
+#include "results/tform_auswertung.h"
 #include "results/tform_einzel_ergebnis.h"
 #include "results/tform_ges_ergebnis.h"
 #include "search/tform_suchen.h"
@@ -79,7 +80,7 @@ TForm1& Programm::Hauptfenster()
 TForm_Speich& Programm::Editor()
 {
     return Bei_Bedarf(m_editor, [this] {
-        return std::make_unique<TForm_Speich>(
+        auto editor = std::make_unique<TForm_Speich>(
             &Hauptfenster(), umgebung, dokument, Aufgaben_oeffnen,
             TForm_Speich::Dialoge{
                 [this](const std::optional<QString>& vorschlag) { return Thema_erfragen(vorschlag); },
@@ -88,6 +89,9 @@ TForm_Speich& Programm::Editor()
                 [this] { Druckeinstellungen().Einstellen_und_ansehen(); },
                 [this] { Passwortaenderung().Passwort_aendern(); },
             });
+        QObject::connect(editor.get(), &TForm_Speich::Auswertung_gewuenscht, editor.get(),
+                         [this] { Auswertung_zeigen(); });
+        return editor;
     });
 }
 
@@ -163,6 +167,11 @@ TForm_Ges_Ergebnis& Programm::Gesamtergebnisse()
     });
 }
 
+TForm_Auswertung& Programm::Auswertung()
+{
+    return Bei_Bedarf(m_auswertung, [this] { return std::make_unique<TForm_Auswertung>(&Editor(), umgebung); });
+}
+
 TForm_Info& Programm::Info()
 {
     return Bei_Bedarf(m_info, [this] { return std::make_unique<TForm_Info>(&Hauptfenster(), umgebung); });
@@ -182,6 +191,7 @@ std::vector<Programm::Fenstereintrag> Programm::Fensterliste()
         {"Form_Einzel_Ergebnis", [this] { return &Einzelergebnisse(); }},
         {"Form_Ges_Ergebnis", [this] { return &Gesamtergebnisse(); }},
         {"Form_Info", [this] { return &Info(); }},
+        {"Form_Auswertung", [this] { return &Auswertung(); }},
     };
 }
 
@@ -235,6 +245,13 @@ void Programm::Gesamtergebnisse_zeigen()
     Protokoll_abwarten();
     ergebnisse.Gesamtergebnisse_lesen();
     umgebung.Modal_zeigen(Gesamtergebnisse());
+}
+
+void Programm::Auswertung_zeigen()
+{
+    umgebung.Modal_zeigen(Auswertung());
+    if (const std::optional<Aufgabensatz> satz = Auswertung().Uebungssatz_nehmen())
+        Editor().Satz_uebernehmen(*satz);
 }
 
 TForm_Speich::Dialoge::Thema Programm::Thema_erfragen(const std::optional<QString>& vorschlag)

@@ -17,6 +17,7 @@
 
 class QWidget;
 class TForm1;
+class TForm_Auswertung;
 class TForm_Dat_Dr_Einstellung;
 class TForm_Einzel_Ergebnis;
 class TForm_Ges_Ergebnis;
@@ -52,6 +53,7 @@ public:
     TForm_Einzel_Ergebnis& Einzelergebnisse();
     TForm_Ges_Ergebnis& Gesamtergebnisse();
     TForm_Info& Info();
+    TForm_Auswertung& Auswertung();
 
     // A window by its object name, made if it is not there yet; nothing for
     // a name no window has. Whoever works the program from outside (the
@@ -79,6 +81,8 @@ private:
     void Aufgaben_bearbeiten();
     void Einzelergebnisse_zeigen();
     void Gesamtergebnisse_zeigen();
+    // The class analysis over the editor; a practice set made there goes to the editor.
+    void Auswertung_zeigen();
     TForm_Speich::Dialoge::Thema Thema_erfragen(const std::optional<QString>& vorschlag);
     // The windows by their object names, each with what makes it.
     using Fenstereintrag = std::pair<const char*, std::function<QWidget*()>>;
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<TForm_Einzel_Ergebnis> m_einzel;
     std::unique_ptr<TForm_Ges_Ergebnis> m_gesamt;
     std::unique_ptr<TForm_Info> m_info;
+    std::unique_ptr<TForm_Auswertung> m_auswertung;
     // Where a log entry that could not be written is told, over the main window.
     Aufgeschobene_Meldungen m_meldungen;
     Spielende m_spielende;

@@ -247,6 +247,7 @@ void TForm_Speich::Menue_anlegen()
     datei->addSeparator();
     QAction* beenden = Menueeintrag(datei, QStringLiteral("beenden1"), QStringLiteral("&beenden"));
     QAction* passwort = Menueeintrag(leiste, QStringLiteral("Pawortndern1"), QStringLiteral("&Paßwort ändern"));
+    QAction* auswertung = Menueeintrag(leiste, QStringLiteral("Auswertung1"), QStringLiteral("Aus&wertung …"));
 
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
@@ -269,6 +270,7 @@ void TForm_Speich::Menue_anlegen()
     connect(ansicht, &QAction::triggered, this, [this] { m_dialoge.Seitenansicht(); });
     connect(beenden, &QAction::triggered, this, [this] { beenden1Click(); });
     connect(passwort, &QAction::triggered, this, Als_Aktion(m_umgebung, this, [this] { m_dialoge.Passwort_aendern(); }));
+    connect(auswertung, &QAction::triggered, this, &TForm_Speich::Auswertung_gewuenscht);
 }
 
 bool TForm_Speich::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -10,6 +10,7 @@
 #include <optional>
 
 class Aufgabensatz_Dokument;
+struct Aufgabensatz;
 struct Aufgabentexte;
 class QComboBox;
 class QLabel;
@@ -71,6 +72,16 @@ public:
 
     // The close box, "&zurück" and "&beenden" all come here: the close check.
     void reject() override;
+
+    // A new set made elsewhere (a practice set of the class analysis) takes
+    // the place of the set as an imported table does: after the save
+    // question, with its topic proposed in the topic dialog, and unsaved
+    // until it is saved.
+    void Satz_uebernehmen(const Aufgabensatz& neu);
+
+signals:
+    // "Auswertung …": the teacher wants the class analysis.
+    void Auswertung_gewuenscht();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

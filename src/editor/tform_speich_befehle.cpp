@@ -166,6 +166,20 @@ void TForm_Speich::AufgabenausTabelleimportieren1Click()
     Aufgabe_anzeigen(1);
 }
 
+void TForm_Speich::Satz_uebernehmen(const Aufgabensatz& neu)
+{
+    if (!Wache_passieren())
+        return;
+    const Dialoge::Thema thema = m_dialoge.Thema_erfragen(Text(neu.Kopf.Satz_Thema));
+    if (thema.antwort != Dialoge::Themenantwort::Uebernommen)
+        return;
+    m_dokument.Ersetzen([&](Aufgabensatz& satz) {
+        satz = neu;
+        Setzen(satz.Kopf.Satz_Thema, thema.text);
+    });
+    Aufgabe_anzeigen(1);
+}
+
 // A task being written is not in the set yet.
 void TForm_Speich::AufgabenalsTabelleexportieren1Click()
 {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "ui/zeichenflaeche.h"
+#include "ui/maler_flaeche.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <memory>
 
 class QPrinter;
@@ -18,31 +16,18 @@ void Drucken_auf(QPrinter& drucker, const Ausdruck& ausdruck);
 
 // A printout on a printer (or a PDF file): the print job begins with it and
 // ends with it. Positions are pixels of the printable area.
-class Drucker_Flaeche : public Zeichenflaeche {
+class Drucker_Flaeche : public Maler_Flaeche {
 public:
     // Throws Standardfehler when the job cannot begin (a PDF file that cannot
     // be written, a printer gone).
     explicit Drucker_Flaeche(QPrinter& drucker);
-    ~Drucker_Flaeche() override;
 
     int Seitenbreite() const override;
     int Seitenhoehe() const override;
-    void Schrift_setzen(const QString& name, int punkte) override;
-    void Stiftbreite_setzen(int pixel) override;
-    void Text(const QPoint& oben_links, const QString& text) override;
-    void Bewegen(const QPoint& punkt) override;
-    void Linie_bis(const QPoint& punkt) override;
     void Neue_Seite() override;
-    int Textbreite(const QString& text, int punkte) const override;
-    int Zeilenhoehe(int punkte) const override;
 
 private:
-    // Draws the lines gathered since the last move.
-    void Linienzug_zeichnen();
+    QFont Schrift(int punkte) const override;
 
     QPrinter& m_drucker;
-    QPainter m_maler;
-    // Lines drawn one after another form one line with joined corners, so a
-    // tick box is closed at every corner, and a line ends at its end point.
-    QPainterPath m_linienzug;
 };

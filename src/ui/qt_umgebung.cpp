@@ -31,17 +31,24 @@ void Einrichten(QFileDialog& fd, const Umgebung::Dateidialog& dialog, QFileDialo
     fd.setOption(QFileDialog::DontConfirmOverwrite, modus == QFileDialog::AcceptSave);
 }
 
-// Shows the dialog opened on the file given; the file chosen, or an empty text.
-QString Zeigen(QFileDialog& fd, const QString& anfang)
+// Shows the dialog opened on the file given; the files chosen, or none.
+QStringList Alle_zeigen(QFileDialog& fd, const QString& anfang)
 {
     if (!anfang.isEmpty()) {
         const QFileInfo datei(anfang);
         fd.setDirectory(datei.absolutePath());
         fd.selectFile(datei.fileName());
     }
-    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
+    if (fd.exec() != QDialog::Accepted)
         return {};
-    return fd.selectedFiles().constFirst();
+    return fd.selectedFiles();
+}
+
+// The same for one file; the file chosen, or an empty text.
+QString Zeigen(QFileDialog& fd, const QString& anfang)
+{
+    const QStringList dateien = Alle_zeigen(fd, anfang);
+    return dateien.isEmpty() ? QString() : dateien.constFirst();
 }
 
 } // namespace
@@ -76,6 +83,32 @@ QString Qt_Umgebung::Datei_speichern(QWidget* eltern, Dateidialog& dialog)
                      return Meldung(eltern, Symbol::Warnung, Ersetzen_Frage(datei), Knoepfe::Ja_Nein) == Antwort::Ja;
                  },
                  [&](const QString& datei) { Meldung(eltern, Symbol::Warnung, Ordner_fehlt_Meldung(datei), Knoepfe::Ok); }});
+}
+
+QStringList Qt_Umgebung::Dateien_oeffnen(QWidget* eltern, Dateidialog& dialog)
+{
+    const Offen offen(*this);
+    QFileDialog fd(eltern);
+    Einrichten(fd, dialog, QFileDialog::AcceptOpen);
+    fd.setFileMode(QFileDialog::ExistingFiles);
+    const QStringList dateien = Alle_zeigen(fd, dialog.Dateiname);
+    if (!dateien.isEmpty())
+        dialog.Dateiname = dateien.constFirst();
+    return dateien;
+}
+
+QString Qt_Umgebung::Ordner_waehlen(QWidget* eltern, Dateidialog& dialog)
+{
+    const Offen offen(*this);
+    QFileDialog fd(eltern);
+    fd.setFileMode(QFileDialog::Directory);
+    fd.setOption(QFileDialog::ShowDirsOnly);
+    if (!dialog.Dateiname.isEmpty())
+        fd.setDirectory(dialog.Dateiname);
+    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
+        return {};
+    dialog.Dateiname = fd.selectedFiles().constFirst();
+    return dialog.Dateiname;
 }
 
 std::optional<QColor> Qt_Umgebung::Farbe_waehlen(QWidget* eltern, const QColor& anfang)

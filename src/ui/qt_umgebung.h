@@ -10,6 +10,8 @@ public:
     Antwort Meldung(QWidget* eltern, Symbol symbol, const QString& text, Knoepfe knoepfe) override;
     QString Datei_oeffnen(QWidget* eltern, Dateidialog& dialog) override;
     QString Datei_speichern(QWidget* eltern, Dateidialog& dialog) override;
+    QStringList Dateien_oeffnen(QWidget* eltern, Dateidialog& dialog) override;
+    QString Ordner_waehlen(QWidget* eltern, Dateidialog& dialog) override;
     std::optional<QColor> Farbe_waehlen(QWidget* eltern, const QColor& anfang) override;
     void Drucken(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck) override;
     void Seitenansicht(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck) override;

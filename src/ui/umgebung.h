@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,12 @@ public:
     // choice the dialog's Dateiname is updated.
     virtual QString Datei_oeffnen(QWidget* eltern, Dateidialog& dialog) = 0;
     virtual QString Datei_speichern(QWidget* eltern, Dateidialog& dialog) = 0;
+    // Several existing files chosen at once; none when the user cancelled.
+    // On a choice the dialog's Dateiname is the first of them.
+    virtual QStringList Dateien_oeffnen(QWidget* eltern, Dateidialog& dialog) = 0;
+    // An existing folder, or an empty text when the user cancelled. The
+    // dialog's Dateiname is the folder last chosen.
+    virtual QString Ordner_waehlen(QWidget* eltern, Dateidialog& dialog) = 0;
     virtual std::optional<QColor> Farbe_waehlen(QWidget* eltern, const QColor& anfang) = 0;
     // Shows the print dialog and prints the printout on the printer chosen,
     // in portrait; nothing when the user cancels.

@@ -52,6 +52,46 @@ QString Skript_Umgebung::Datei_oeffnen(QWidget*, Dateidialog& dialog)
     return name;
 }
 
+namespace {
+
+// The script's next choice for a dialog; with none left, the dialog is
+// cancelled and that noted.
+template <typename Wahl>
+Wahl Naechste_Wahl(QQueue<Wahl>& vorrat, QStringList& unerwartet, const QString& fehlt)
+{
+    if (vorrat.isEmpty()) {
+        unerwartet << fehlt;
+        return {};
+    }
+    return vorrat.dequeue();
+}
+
+} // namespace
+
+QStringList Skript_Umgebung::Dateien_oeffnen(QWidget*, Dateidialog& dialog)
+{
+    const Offen offen(*this);
+    Oeffnen_Dialoge.append(dialog);
+    if (Bei_Dateidialog)
+        Bei_Dateidialog();
+    const QStringList dateien = Naechste_Wahl(Dateilisten, Unerwartet, QStringLiteral("Dateidialog ohne Dateiliste"));
+    if (!dateien.isEmpty())
+        dialog.Dateiname = dateien.constFirst();
+    return dateien;
+}
+
+QString Skript_Umgebung::Ordner_waehlen(QWidget*, Dateidialog& dialog)
+{
+    const Offen offen(*this);
+    Ordner_Dialoge.append(dialog);
+    if (Bei_Dateidialog)
+        Bei_Dateidialog();
+    const QString ordner = Naechste_Wahl(Ordnernamen, Unerwartet, QStringLiteral("Ordnerdialog ohne Ordner"));
+    if (!ordner.isEmpty())
+        dialog.Dateiname = ordner;
+    return ordner;
+}
+
 // The program's own rules after the dialog, as the real seam applies them.
 QString Skript_Umgebung::Datei_speichern(QWidget* eltern, Dateidialog& dialog)
 {

@@ -32,6 +32,10 @@ public:
     // The script.
     QQueue<Antwort> Antworten;
     QQueue<QString> Dateinamen; // an empty name cancels the dialog
+    // For a dialog that chooses several files: an empty list cancels it.
+    QQueue<QStringList> Dateilisten;
+    // For a folder dialog: an empty name cancels it.
+    QQueue<QString> Ordnernamen;
     // Runs while a file dialog is open, as something the user does meanwhile.
     std::function<void()> Bei_Dateidialog;
     // Runs while a message box is open. A real box runs the program's events
@@ -60,6 +64,7 @@ public:
     QList<Meldung_gezeigt> Meldungen;
     QList<Dateidialog> Oeffnen_Dialoge;
     QList<Dateidialog> Speichern_Dialoge;
+    QList<Dateidialog> Ordner_Dialoge;
     // The files a save dialog asked about before replacing them; each question
     // takes its answer from `Antworten`, and on No the dialog opens again for
     // the next name. A name in a folder that does not exist is refused with a
@@ -80,6 +85,8 @@ public:
     Antwort Meldung(QWidget* eltern, Symbol symbol, const QString& text, Knoepfe knoepfe) override;
     QString Datei_oeffnen(QWidget* eltern, Dateidialog& dialog) override;
     QString Datei_speichern(QWidget* eltern, Dateidialog& dialog) override;
+    QStringList Dateien_oeffnen(QWidget* eltern, Dateidialog& dialog) override;
+    QString Ordner_waehlen(QWidget* eltern, Dateidialog& dialog) override;
     std::optional<QColor> Farbe_waehlen(QWidget* eltern, const QColor& anfang) override;
     void Drucken(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck) override;
     void Seitenansicht(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck) override;
