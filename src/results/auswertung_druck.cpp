@@ -88,7 +88,7 @@ double Endenbalken_zeichnen(Zeichenflaeche& flaeche, const Themenauswertung& the
         promille.push_back(a.Ende_Promille(k));
     }
     return Diagramm(feder, y,
-                    QStringLiteral("Aufgabe %1: %2 … (richtig je Aussagenende)").arg(gewaehlt + 1).arg(a.Aussagenanfang),
+                    QStringLiteral("Aufgabe %1: %2 (richtig je Aussagenende)").arg(gewaehlt + 1).arg(a.Aussagenanfang),
                     nummern, namen, promille, umbruch);
 }
 

@@ -28,13 +28,18 @@
 #include <QVBoxLayout>
 
 // The charts on the screen, drawn by the printout's own drawing at the
-// widget's width; its height follows the width.
+// widget's width; its height follows the width. Narrower than 8 inches of 72
+// points at 9 pixels for the page's 8-point text, the text would be too
+// small to read: the charts keep that width and scroll instead.
 class Diagrammbild : public QWidget {
 public:
+    static constexpr int Mindestbreite = 8 * 72 * 9 / 8;
+
     explicit Diagrammbild(QWidget* eltern) : QWidget(eltern)
     {
         setObjectName(QStringLiteral("Diagramm"));
         setAccessibleName(QStringLiteral("Diagramme"));
+        setMinimumWidth(Mindestbreite);
         setAutoFillBackground(true);
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, Qt::white);
@@ -173,8 +178,9 @@ TForm_Auswertung::TForm_Auswertung(QWidget* eltern, Umgebung& umgebung)
     auto* teilung = Anlegen<QSplitter>(this, QStringLiteral("Splitter_Auswertung"));
     teilung->addWidget(links);
     teilung->addWidget(rollen);
-    // Tables and charts share the width equally; the user may move the border.
-    teilung->setSizes({1000, 1000});
+    // The charts take the larger share, the tables scroll; the user may move
+    // the border.
+    teilung->setSizes({2000, 3000});
 
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(thema_text);

@@ -520,7 +520,7 @@ void Test_Auswertung::Durch_die_Fenster()
         eintrag("Seitenansicht1");
         QCOMPARE(u.Seitenansichten.size(), 1);
         const auto& seiten = *u.Seitenansichten.last();
-        QVERIFY(seiten.Texte_auf_Seite(1).contains("Aufgabe 3: Berlin liegt … (richtig je Aussagenende)"));
+        QVERIFY(seiten.Texte_auf_Seite(1).contains("Aufgabe 3: Berlin liegt (richtig je Aussagenende)"));
         QVERIFY(seiten.Texte_auf_Seite(1).contains("Erdkunde"));
         QVERIFY(seiten.Texte().size() > 0 && u.Drucke.isEmpty());
 
