@@ -129,7 +129,7 @@ TForm_Auswertung::TForm_Auswertung(QWidget* eltern, Umgebung& umgebung)
     QAction* als_Tabelle =
         Menueeintrag(datei, QStringLiteral("AlsTabellespeichern1"), QStringLiteral("Als &Tabelle speichern …"));
     QAction* uebung = Menueeintrag(datei, QStringLiteral("Uebungssatz1"),
-                                   QStringLiteral("Ü&bungssatz aus den häufigsten Fehlern …"));
+                                   QStringLiteral("Übungssatz aus den &häufigsten Fehlern …"));
     datei->addSeparator();
     QAction* drucken = Menueeintrag(datei, QStringLiteral("drucken1"), QStringLiteral("&drucken"));
     QAction* ansicht = Seitenansicht_Eintrag(datei);

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -70,6 +71,26 @@ bool Panel(const QWidget* element)
     return label && label->frameShape() != QFrame::NoFrame;
 }
 
+// The entries of a menu (or a menu bar) that share their underlined letter.
+QStringList Doppelte_Buchstaben(const QWidget* menue)
+{
+    QStringList befunde;
+    QHash<QChar, QString> vergeben;
+    for (const QAction* eintrag : menue->actions()) {
+        const QString text = eintrag->text();
+        const qsizetype und = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (!eintrag->isVisible() || und < 0)
+            continue;
+        const QChar buchstabe = text.at(und + 1).toLower();
+        if (vergeben.contains(buchstabe))
+            befunde << Name(menue) + QStringLiteral(": \"") + vergeben[buchstabe] + QStringLiteral("\" und \"") + text
+                           + QStringLiteral("\" teilen einen Buchstaben");
+        else
+            vergeben.insert(buchstabe, text);
+    }
+    return befunde;
+}
+
 // Controls that must not lie over one another. A panel holds its controls as
 // its children, so nothing else lies on it; a picture lies under everything.
 bool Darf_nicht_ueberlappen(const QWidget* element)
@@ -93,8 +114,10 @@ bool Ueberlappen_verboten(const QWidget* a, const QWidget* b)
 QSize Platzbedarf(const QWidget* element)
 {
     const QFontMetrics masse = element->fontMetrics();
+    // A label with a buddy shows its "&" as the underlined letter.
     if (auto* label = qobject_cast<const QLabel*>(element); label && !label->text().isEmpty())
-        return masse.size(0, label->text()) + QSize(2 * label->frameWidth(), 2 * label->frameWidth());
+        return masse.size(label->buddy() ? Qt::TextShowMnemonic : 0, label->text())
+               + QSize(2 * label->frameWidth(), 2 * label->frameWidth());
     if (qobject_cast<const QRadioButton*>(element) || qobject_cast<const QCheckBox*>(element)) {
         // The mark and the text beside it; the style's margins above and below may go.
         if (static_cast<const QAbstractButton*>(element)->text().isEmpty())
@@ -168,6 +191,10 @@ QStringList Befunde(QWidget* fenster)
                 if (menue->font() != leiste->font())
                     befunde << Name(element) + QStringLiteral(": das Menü \"") + menue->title()
                                    + QStringLiteral("\" hat eine andere Schrift");
+            // A letter that two entries of one menu share only moves between them.
+            befunde << Doppelte_Buchstaben(leiste);
+            for (const QMenu* menue : menues)
+                befunde << Doppelte_Buchstaben(menue);
         }
     }
 
@@ -234,6 +261,12 @@ void Test_Fenster_ganz::Jedes_Fenster_ganz_auf_dem_Bildschirm()
         Menue(editor, QStringLiteral("denangezeigtenDatensatzdrucken1"));
         u.Fensterschritte << Pruefen_und(befunde, [](QDialog& d) { Druecken(d, QStringLiteral("CancelBtn")); });
         Menue(editor, QStringLiteral("Pawortndern1"));
+        // The choice of the learning platform's form, and the class analysis
+        // before any result file is chosen.
+        u.Fensterschritte << Pruefen_und(befunde, [](QDialog& d) { Druecken(d, QStringLiteral("BitBtn2")); });
+        Menue(editor, QStringLiteral("AufgabenfuerMoodleexportieren1"));
+        u.Fensterschritte << Pruefen_und(befunde, [](QDialog& d) { d.hide(); });
+        Menue(editor, QStringLiteral("Auswertung1"));
         u.Antworten << Umgebung::Antwort::Nein; // "ne&ue" counts as a change: leave it unsaved
         Druecken(editor, QStringLiteral("BitBtn_zurueck"));
     });
@@ -277,7 +310,8 @@ void Test_Fenster_ganz::Jedes_Fenster_ganz_auf_dem_Bildschirm()
     QVERIFY2(befunde.isEmpty(), "Befunde siehe oben");
     QVERIFY2(u.Unerwartet.isEmpty(), qPrintable(u.Unerwartet.join(QLatin1Char('\n'))));
     QCOMPARE(u.Modale_Fenster.join(QLatin1Char(' ')), (QStringList{"Form_Passwort", "Form_Speich", "Form_Thema", "Form_suchen",
-                                            "Form_Dat_Dr_Einstellung", "Form_Passwort_aendern", "Form_Info",
+                                            "Form_Dat_Dr_Einstellung", "Form_Passwort_aendern", "Form_Moodle_Form",
+                                            "Form_Auswertung", "Form_Info",
                                             "Form_Name", "Form_Einzel_Ergebnis", "Form_Ges_Ergebnis"}.join(QLatin1Char(' '))));
 }
 
