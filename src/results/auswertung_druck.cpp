@@ -125,10 +125,12 @@ void Seitenkopf(Druckfeder& feder, const Themenauswertung& thema, const QDateTim
 void Tabellenteil(Druckfeder& feder, const std::function<void()>& kopf, const QStringList& titel,
                   const std::vector<double>& spalten, const std::vector<QStringList>& zeilen)
 {
+    // A text ends a blank's width before the next column.
+    auto bis = [&](int s) { return s + 1 < int(spalten.size()) ? spalten[s + 1] - 30 : 2400; };
     auto spaltenkopf = [&] {
         kopf();
         for (int s = 0; s < int(titel.size()); ++s)
-            feder.Text(spalten[s], 330, titel[s], s + 1 < int(spalten.size()) ? spalten[s + 1] - 10 : 2400);
+            feder.Text(spalten[s], 330, titel[s], bis(s));
         feder.Linie({{250, 390}, {2400, 390}});
     };
     auto anfang = [](int platz) { return 400.0 + 45 * (platz - 1); };
@@ -139,7 +141,7 @@ void Tabellenteil(Druckfeder& feder, const std::function<void()>& kopf, const QS
     feder.Seitenweise(1, int(zeilen.size()), plaetze, spaltenkopf, [&](int n, int platz) {
         const QStringList& zeile = zeilen[n - 1];
         for (int s = 0; s < int(zeile.size()); ++s)
-            feder.Text(spalten[s], anfang(platz), zeile[s], s + 1 < int(spalten.size()) ? spalten[s + 1] - 10 : 2400);
+            feder.Text(spalten[s], anfang(platz), zeile[s], bis(s));
     });
 }
 
