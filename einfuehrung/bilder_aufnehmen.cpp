@@ -14,6 +14,7 @@
 #include "data/aufgabensatz.h"
 #include "game/tform1.h"
 #include "laufendes_programm.h"
+#include "results/einzelergebnis.h"
 #include "results/gesamtergebnis.h"
 #include "ui/meldungsfenster.h"
 #include "ui/qt_umgebung.h"
@@ -30,7 +31,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <array>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -157,6 +160,42 @@ void Ankreuzen(QWidget& fenster, const QString& name)
         Fehler << QStringLiteral("Kästchen %1 fehlt").arg(name);
 }
 
+// Six pupils' result files of the sample set in a folder of the class, for
+// the class analysis: each pupil gets the endings wrong that `fehler` marks
+// (a bit for each of a task's four endings), asked in the set's order.
+void Klassenergebnisse(const QString& ordner)
+{
+    QDir().mkpath(ordner);
+    Aufgabensatz satz;
+    Beispielsatz_laden(satz);
+    const struct {
+        const char* name;
+        std::array<int, 4> fehler;
+    } schueler[] = {{"Ben", {0, 2, 6, 0}}, {"Clara", {0, 0, 2, 0}}, {"David", {1, 2, 7, 8}},
+                    {"Emma", {0, 0, 6, 0}},  {"Finn", {0, 2, 4, 0}},  {"Greta", {0, 0, 2, 8}}};
+    for (const auto& s : schueler) {
+        Aufgezeichnetes_Spiel spiel;
+        Setzen(spiel.Spielername, QString::fromUtf8(s.name));
+        Setzen(spiel.Spielthema, Text(satz.Kopf.Satz_Thema));
+        Setzen(spiel.Zeitpunkt, QStringLiteral("17.12.2026-08:30:00"));
+        spiel.Anzahl_gestellt = Anzahl(satz);
+        for (int t = 1; t <= spiel.Anzahl_gestellt; ++t) {
+            spiel.Reihenfolge[t] = t;
+            for (int k = 1; k <= 4; ++k) {
+                const bool wahr = Ist_wahr(satz.Nr(t), k);
+                const bool richtig = (s.fehler[t - 1] & (1 << (k - 1))) == 0;
+                spiel.Loesung_wf[t][k] = wahr ? QStringLiteral("w") : QStringLiteral(" f");
+                spiel.Wahl_wf[t][k] = wahr == richtig ? QStringLiteral("w") : QStringLiteral(" f");
+                spiel.Punkte += richtig ? 1 : -1;
+            }
+            spiel.Punkte_moeglich += 4;
+        }
+        auto tabelle = std::make_unique<Ergebnistabelle>();
+        Einzelergebnis_aufbauen(*tabelle, spiel, satz);
+        Einzelergebnis_schreiben(*tabelle, ordner + QStringLiteral("/%1.ERG").arg(QString::fromUtf8(s.name)));
+    }
+}
+
 void Aufnehmen(Laufendes_Programm& p, Aufnahme& a)
 {
     Skript_Umgebung& u = p.umgebung;
@@ -253,6 +292,24 @@ void Aufnehmen(Laufendes_Programm& p, Aufnahme& a)
             Druecken(d, QStringLiteral("CancelBtn"));
         };
         editor.findChild<QAction*>(QStringLiteral("Pawortndern1"))->trigger();
+
+        // The learning platform's export asks for the form first.
+        u.Fensterschritte << [&](QDialog& d) {
+            a.Fenster(QStringLiteral("moodle_export"), d);
+            Druecken(d, QStringLiteral("BitBtn2"));
+        };
+        editor.findChild<QAction*>(QStringLiteral("AufgabenfuerMoodleexportieren1"))->trigger();
+
+        // The class analysis of a folder of the class's result files.
+        const QString klasse = p.ordner.Pfad(QStringLiteral("Klasse 7b"));
+        Klassenergebnisse(klasse);
+        u.Fensterschritte << [&](QDialog& d) {
+            u.Ordnernamen << klasse;
+            d.findChild<QAction*>(QStringLiteral("Ordneroeffnen1"))->trigger();
+            a.Fenster(QStringLiteral("auswertung"), d);
+            d.hide();
+        };
+        editor.findChild<QAction*>(QStringLiteral("Auswertung1"))->trigger();
 
         // Leaving with the set unsaved asks first; "No" leaves it unsaved.
         u.Antworten << Umgebung::Antwort::Nein;
