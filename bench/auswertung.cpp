@@ -5,10 +5,10 @@
 // chart, both with a warm cache; and the memory the analysis keeps for 120
 // and for 1,200 of the files.
 
+#include "ergebnisdatei.h"
 #include "laufendes_programm.h"
 
 #include "results/auswertung.h"
-#include "results/einzelergebnis.h"
 #include "results/tform_auswertung.h"
 
 #include <QAction>
@@ -50,35 +50,23 @@ QStringList Klasse_schreiben(const QString& ordner)
         saetze.push_back(std::move(satz));
     }
     QStringList dateien;
-    auto tabelle = std::make_unique<Ergebnistabelle>();
     for (int p = 1; p <= Schueler; ++p) {
         QDir(ordner).mkdir(QStringLiteral("schueler%1").arg(p));
         for (int g = 1; g <= Spiele_je_Schueler; ++g) {
             const Aufgabensatz& satz = *saetze[zufall() % Themen];
-            Aufgezeichnetes_Spiel spiel;
-            Setzen(spiel.Spielername, QStringLiteral("Schüler %1").arg(p));
-            Setzen(spiel.Spielthema, Text(satz.Kopf.Satz_Thema));
-            Setzen(spiel.Zeitpunkt, QStringLiteral("17.12.2026-09:30:05"));
             std::array<int, Max_Aufgaben> folge;
             for (int t = 0; t < Max_Aufgaben; ++t)
                 folge[t] = t + 1;
             std::shuffle(folge.begin(), folge.end(), zufall);
-            spiel.Anzahl_gestellt = 10 + int(zufall() % 31);
-            for (int r = 1; r <= spiel.Anzahl_gestellt; ++r) {
-                const int t = folge[r - 1];
-                spiel.Reihenfolge[r] = t;
-                for (int k = 1; k <= 4; ++k) {
-                    const bool wahr = Ist_wahr(satz.Nr(t), k);
-                    const bool richtig = zufall() % 100 < unsigned(50 + t);
-                    spiel.Loesung_wf[t][k] = wahr ? QStringLiteral("w") : QStringLiteral(" f");
-                    spiel.Wahl_wf[t][k] = wahr == richtig ? QStringLiteral("w") : QStringLiteral(" f");
-                    spiel.Punkte += richtig ? 1 : -1;
-                }
-                spiel.Punkte_moeglich += 4;
+            std::vector<std::pair<int, QString>> gestellt(10 + zufall() % 31);
+            for (std::size_t r = 0; r < gestellt.size(); ++r) {
+                const int t = folge[r];
+                gestellt[r].first = t;
+                for (int k = 1; k <= 4; ++k)
+                    gestellt[r].second += zufall() % 100 < unsigned(50 + t) ? u'r' : u'f';
             }
-            Einzelergebnis_aufbauen(*tabelle, spiel, satz);
             dateien << ordner + QStringLiteral("/schueler%1/spiel%2.ERG").arg(p).arg(g);
-            Einzelergebnis_schreiben(*tabelle, dateien.back());
+            Ergebnisdatei_schreiben(satz, QStringLiteral("Schüler %1").arg(p), gestellt, dateien.back());
         }
     }
     return dateien;

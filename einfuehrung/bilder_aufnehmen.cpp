@@ -12,9 +12,9 @@
 
 #include "bedienen.h"
 #include "data/aufgabensatz.h"
+#include "ergebnisdatei.h"
 #include "game/tform1.h"
 #include "laufendes_programm.h"
-#include "results/einzelergebnis.h"
 #include "results/gesamtergebnis.h"
 #include "ui/meldungsfenster.h"
 #include "ui/qt_umgebung.h"
@@ -33,7 +33,7 @@
 
 #include <array>
 #include <cstdio>
-#include <memory>
+#include <vector>
 
 namespace {
 
@@ -161,8 +161,8 @@ void Ankreuzen(QWidget& fenster, const QString& name)
 }
 
 // Six pupils' result files of the sample set in a folder of the class, for
-// the class analysis: each pupil gets the endings wrong that `fehler` marks
-// (a bit for each of a task's four endings), asked in the set's order.
+// the class analysis: each pupil's decisions on the four tasks, asked in the
+// set's order ("rfrr": the second ending wrong).
 void Klassenergebnisse(const QString& ordner)
 {
     QDir().mkpath(ordner);
@@ -170,29 +170,16 @@ void Klassenergebnisse(const QString& ordner)
     Beispielsatz_laden(satz);
     const struct {
         const char* name;
-        std::array<int, 4> fehler;
-    } schueler[] = {{"Ben", {0, 2, 6, 0}}, {"Clara", {0, 0, 2, 0}}, {"David", {1, 2, 7, 8}},
-                    {"Emma", {0, 0, 6, 0}},  {"Finn", {0, 2, 4, 0}},  {"Greta", {0, 0, 2, 8}}};
+        std::array<const char*, 4> urteile;
+    } schueler[] = {{"Ben", {"rrrr", "rfrr", "rffr", "rrrr"}},  {"Clara", {"rrrr", "rrrr", "rfrr", "rrrr"}},
+                    {"David", {"frrr", "rfrr", "fffr", "rrrf"}}, {"Emma", {"rrrr", "rrrr", "rffr", "rrrr"}},
+                    {"Finn", {"rrrr", "rfrr", "rrfr", "rrrr"}},  {"Greta", {"rrrr", "rrrr", "rfrr", "rrrf"}}};
     for (const auto& s : schueler) {
-        Aufgezeichnetes_Spiel spiel;
-        Setzen(spiel.Spielername, QString::fromUtf8(s.name));
-        Setzen(spiel.Spielthema, Text(satz.Kopf.Satz_Thema));
-        Setzen(spiel.Zeitpunkt, QStringLiteral("17.12.2026-08:30:00"));
-        spiel.Anzahl_gestellt = Anzahl(satz);
-        for (int t = 1; t <= spiel.Anzahl_gestellt; ++t) {
-            spiel.Reihenfolge[t] = t;
-            for (int k = 1; k <= 4; ++k) {
-                const bool wahr = Ist_wahr(satz.Nr(t), k);
-                const bool richtig = (s.fehler[t - 1] & (1 << (k - 1))) == 0;
-                spiel.Loesung_wf[t][k] = wahr ? QStringLiteral("w") : QStringLiteral(" f");
-                spiel.Wahl_wf[t][k] = wahr == richtig ? QStringLiteral("w") : QStringLiteral(" f");
-                spiel.Punkte += richtig ? 1 : -1;
-            }
-            spiel.Punkte_moeglich += 4;
-        }
-        auto tabelle = std::make_unique<Ergebnistabelle>();
-        Einzelergebnis_aufbauen(*tabelle, spiel, satz);
-        Einzelergebnis_schreiben(*tabelle, ordner + QStringLiteral("/%1.ERG").arg(QString::fromUtf8(s.name)));
+        std::vector<std::pair<int, QString>> gestellt;
+        for (int t = 1; t <= 4; ++t)
+            gestellt.emplace_back(t, QString::fromLatin1(s.urteile[t - 1]));
+        Ergebnisdatei_schreiben(satz, QString::fromUtf8(s.name), gestellt,
+                                ordner + QStringLiteral("/%1.ERG").arg(QString::fromUtf8(s.name)));
     }
 }
 

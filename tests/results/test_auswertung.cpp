@@ -1,9 +1,9 @@
 #include "data/tabellendatei.h"
 #include "aufzeichnende_flaeche.h"
 #include "editorhilfen.h"
+#include "ergebnisdatei.h"
 #include "results/auswertung.h"
 #include "results/auswertung_druck.h"
-#include "results/einzelergebnis.h"
 #include "testlauf.h"
 #include "testordner.h"
 
@@ -64,26 +64,7 @@ struct Testspiel {
 
 void Spiel_schreiben(const Aufgabensatz& satz, const Testspiel& spiel, const QString& datei)
 {
-    Aufgezeichnetes_Spiel letztes;
-    Setzen(letztes.Spielername, spiel.name);
-    Setzen(letztes.Spielthema, Text(satz.Kopf.Satz_Thema));
-    Setzen(letztes.Zeitpunkt, QStringLiteral("17.12.2026-09:30:05"));
-    letztes.Anzahl_gestellt = int(spiel.gestellt.size());
-    for (int r = 1; r <= letztes.Anzahl_gestellt; ++r) {
-        const auto& [t, urteil] = spiel.gestellt[r - 1];
-        letztes.Reihenfolge[r] = t;
-        for (int k = 1; k <= 4; ++k) {
-            const bool wahr = Ist_wahr(satz.Nr(t), k);
-            const bool richtig = urteil[k - 1] == u'r';
-            letztes.Loesung_wf[t][k] = wahr ? QStringLiteral("w") : QStringLiteral(" f");
-            letztes.Wahl_wf[t][k] = wahr == richtig ? QStringLiteral("w") : QStringLiteral(" f");
-            letztes.Punkte += richtig ? 1 : -1;
-        }
-        letztes.Punkte_moeglich += 4;
-    }
-    auto tabelle = std::make_unique<Ergebnistabelle>();
-    Einzelergebnis_aufbauen(*tabelle, letztes, satz);
-    Einzelergebnis_schreiben(*tabelle, datei);
+    Ergebnisdatei_schreiben(satz, spiel.name, spiel.gestellt, datei);
 }
 
 // The hand-made class: three games of "Erdkunde" that ask its tasks in
