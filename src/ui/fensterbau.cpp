@@ -1,5 +1,6 @@
 #include "ui/fensterbau.h"
 
+#include "ui/panelrahmen.h"
 #include "ui/skalierung.h"
 #include "ui/umgebung.h"
 
@@ -10,9 +11,11 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 QAction* Menueeintrag(QWidget* menue, const QString& name, const QString& text)
 {
@@ -52,9 +55,15 @@ void Knopfbild_setzen(QAbstractButton* knopf, const QIcon& bild, int s)
 
 namespace {
 
+// A style of its own for some controls starts from a copy of the program's.
+QStyle* Stil_des_Programms()
+{
+    return QStyleFactory::create(QApplication::style()->name());
+}
+
 class Skalierte_Marken : public QProxyStyle {
 public:
-    Skalierte_Marken(int s) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_s(s) {}
+    Skalierte_Marken(int s) : QProxyStyle(Stil_des_Programms()), m_s(s) {}
 
     int pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -76,6 +85,35 @@ private:
     int m_s;
 };
 
+// The program's style, but a panel's bevel is filled in as rectangles where
+// they give the same pixels.
+class Panelstil : public QProxyStyle {
+public:
+    Panelstil() : QProxyStyle(Stil_des_Programms()) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* maler,
+                     const QWidget* widget) const override
+    {
+        const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element == CE_ShapedFrame && rahmen && rahmen->frameShape == QFrame::Panel
+            && (rahmen->state & (State_Sunken | State_Raised))
+            && Panelrahmen_zeichnen(*maler, rahmen->rect, rahmen->palette, rahmen->state & State_Sunken,
+                                    rahmen->lineWidth))
+            return;
+        QProxyStyle::drawControl(element, option, maler, widget);
+    }
+};
+
+QStyle* Stil_der_Panels()
+{
+    static QPointer<QStyle> stil;
+    if (!stil) {
+        stil = new Panelstil;
+        stil->setParent(qApp);
+    }
+    return stil;
+}
+
 } // namespace
 
 QStyle* Skalierter_Stil(QObject* eigentuemer, int s)
@@ -88,6 +126,7 @@ QStyle* Skalierter_Stil(QObject* eigentuemer, int s)
 QLabel* Panel_anlegen(QWidget* eltern, const QString& name, QFrame::Shadow schatten)
 {
     auto* panel = Anlegen<QLabel>(eltern, name);
+    panel->setStyle(Stil_der_Panels());
     panel->setFrameStyle(QFrame::Panel | schatten);
     panel->setLineWidth(1);
     panel->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtEndian>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <random>
 
 QString Hintergrundbild_Datei(int w)
@@ -57,6 +60,42 @@ quint32 Le(const QByteArray& bytes, qsizetype stelle, int laenge)
     return wert;
 }
 
+// The quick reader spends most of its time on 24-bit rows. Where the
+// processor can shuffle bytes (nearly every x86 processor since 2006), four
+// pixels go at once: one shuffle spreads twelve bytes into four words, the
+// opaque alpha is put in and the transparent colour cleared. The pixels it
+// leaves, at least the last five of a row, go the plain way, so that no load
+// of sixteen bytes reads past the row's twelve-byte groups.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("ssse3"))) int Zeile_24_gebuendelt(const unsigned char* quelle, QRgb* ziel, int breite,
+                                                         QRgb schluessel)
+{
+    const __m128i verteilen = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i deckend = _mm_set1_epi32(int(0xff000000u));
+    const __m128i durchsichtig = _mm_set1_epi32(int(schluessel));
+    int x = 0;
+#pragma GCC unroll 4
+    for (; x + 6 <= breite; x += 4, quelle += 12) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(quelle));
+        const __m128i farben = _mm_or_si128(_mm_shuffle_epi8(bytes, verteilen), deckend);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + x),
+                         _mm_andnot_si128(_mm_cmpeq_epi32(farben, durchsichtig), farben));
+    }
+    return x;
+}
+
+int Zeile_24_vorweg(const unsigned char* quelle, QRgb* ziel, int breite, QRgb schluessel)
+{
+    static const bool kann_mischen = __builtin_cpu_supports("ssse3");
+    return kann_mischen ? Zeile_24_gebuendelt(quelle, ziel, breite, schluessel) : 0;
+}
+#else
+int Zeile_24_vorweg(const unsigned char*, QRgb*, int, QRgb)
+{
+    return 0;
+}
+#endif
+
 } // namespace
 
 // An uncompressed bitmap of 24 or 32 bits a pixel with the plain 40-byte header.
@@ -97,10 +136,12 @@ QImage Einfaches_Bitmap_lesen(const QByteArray& bmp)
         const unsigned char* quelle = zeile_der_datei(y);
         auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(int(y)));
         int x = 0;
-        // Four 24-bit pixels are three little-endian words, which takes half
-        // the work of putting each together byte by byte: the picture is read
-        // at every start.
+        // Without the shuffle, and for the row's last pixels: four 24-bit
+        // pixels are three little-endian words, which takes half the work of
+        // putting each together byte by byte.
         if (je_pixel == 3) {
+            x = Zeile_24_vorweg(quelle, ziel, breite, schluessel);
+            quelle += 3 * x;
             for (; x + 4 <= breite; x += 4, quelle += 12) {
                 const quint32 w[3] = {qFromLittleEndian<quint32>(quelle), qFromLittleEndian<quint32>(quelle + 4),
                                       qFromLittleEndian<quint32>(quelle + 8)};

@@ -4,7 +4,9 @@
 #include "laufendes_programm.h"
 #include "testlauf.h"
 #include "ui/hintergrundbild.h"
+#include "ui/fensterbau.h"
 #include "ui/meldungsfenster.h"
+#include "ui/panelrahmen.h"
 #include "ui/skalierung.h"
 
 #include <QAccessible>
@@ -17,7 +19,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <qdrawutil.h>
 #include <QTest>
 
 #include <algorithm>
@@ -56,6 +61,9 @@ private slots:
     void Hauptfenster_skaliert_data();
     void Hauptfenster_skaliert();
     void Hauptfenster_nach_dem_wahren_Rahmen();
+    void Panelrahmen_wie_das_Toolkit_data();
+    void Panelrahmen_wie_das_Toolkit();
+    void Panel_sieht_aus_wie_im_Toolkit();
     void Hintergrundbild_nach_Breite_data();
     void Hintergrundbild_nach_Breite();
     void Transparente_Farbe();
@@ -287,6 +295,76 @@ void Test_Fensterhilfe::Hauptfenster_nach_dem_wahren_Rahmen()
     }
     QTRY_COMPARE(Masse(neu_eingepasst), Masse(eingepasst));
     QVERIFY(geschaetzt.Unerwartet.isEmpty());
+}
+
+void Test_Fensterhilfe::Panelrahmen_wie_das_Toolkit_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<int>("linienbreite");
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<bool>("selbst"); // filled in as rectangles, not left to the toolkit
+    const struct {
+        const char* name;
+        qreal dpr;
+        int l;
+        QSize groesse;
+        bool selbst;
+    } faelle[] = {
+        {"Zeile des Hauptfensters", 1, 1, QSize(700, 24), true},
+        {"breites Panel", 1, 1, QSize(1918, 41), true},
+        {"kleinstes Panel", 1, 1, QSize(4, 4), true},
+        {"zu schmal", 1, 1, QSize(3, 30), false},
+        {"zwei Pixel breit", 1, 2, QSize(30, 6), true},
+        {"drei Pixel, zu niedrig", 1, 3, QSize(30, 7), false},
+        {"drei Pixel", 1, 3, QSize(30, 8), true},
+        {"Skalierung 1,25", 1.25, 1, QSize(700, 24), false},
+        {"Skalierung 2", 2, 1, QSize(700, 24), false},
+    };
+    for (const auto& f : faelle)
+        QTest::newRow(f.name) << f.dpr << f.l << f.groesse << f.selbst;
+}
+
+// The bevel filled in as rectangles has the toolkit's pixels, sunken and
+// raised, on a painter moved to odd places; where it would not, it leaves the
+// bevel to the toolkit.
+void Test_Fensterhilfe::Panelrahmen_wie_das_Toolkit()
+{
+    QFETCH(qreal, dpr);
+    QFETCH(int, linienbreite);
+    QFETCH(QSize, groesse);
+    QFETCH(bool, selbst);
+    const QPalette farben = QGuiApplication::palette();
+    for (const bool eingelassen : {true, false}) {
+        QImage erwartet(groesse.width() * 2 + 20, groesse.height() * 2 + 20, QImage::Format_ARGB32_Premultiplied);
+        erwartet.setDevicePixelRatio(dpr);
+        erwartet.fill(Qt::blue);
+        QImage gezeichnet = erwartet;
+        const QRect ort(QPoint(2, 3), groesse);
+        {
+            QPainter maler(&erwartet);
+            maler.translate(3, 1);
+            qDrawShadePanel(&maler, ort, farben, eingelassen, linienbreite);
+        }
+        QPainter maler(&gezeichnet);
+        maler.translate(3, 1);
+        QCOMPARE(Panelrahmen_zeichnen(maler, ort, farben, eingelassen, linienbreite), selbst);
+        maler.end();
+        QCOMPARE(gezeichnet == erwartet, selbst);
+    }
+}
+
+// A panel of the program's windows, caption and all, as the toolkit's own
+// style draws it.
+void Test_Fensterhilfe::Panel_sieht_aus_wie_im_Toolkit()
+{
+    QWidget fenster;
+    fenster.resize(400, 100);
+    QLabel* panel = Panel_anlegen(&fenster, QStringLiteral("Panel"), QFrame::Sunken);
+    panel->setGeometry(5, 7, 300, 40);
+    panel->setText(QStringLiteral("Aussagenende 1"));
+    const QImage mit_eigenem_Stil = panel->grab().toImage();
+    panel->setStyle(QApplication::style());
+    QCOMPARE(mit_eigenem_Stil, panel->grab().toImage());
 }
 
 void Test_Fensterhilfe::Hintergrundbild_nach_Breite_data()
