@@ -330,11 +330,13 @@ void TForm1::Hintergrundbild_laden()
 {
     // Without its picture the window still works: the error is shown and start-up goes on.
     Benutzeraktion(m_umgebung, this, [&] {
-        const QImage bild = Hintergrundbild_fuer(m_bildschirm.Breite);
+        QImage bild = Hintergrundbild_fuer(m_bildschirm.Breite);
         if (bild.isNull())
             return;
-        // Drawn at the screen's own resolution, pixel for pixel, not blurred by the toolkit's scaling.
-        QPixmap pixmap = QPixmap::fromImage(bild);
+        // Drawn at the screen's own resolution, pixel for pixel, not blurred
+        // by the toolkit's scaling. The picture hands its pixels over rather
+        // than have two megabytes copied.
+        QPixmap pixmap = QPixmap::fromImage(std::move(bild));
         pixmap.setDevicePixelRatio(Image1->devicePixelRatioF());
         Image1->setPixmap(pixmap);
     });
