@@ -45,6 +45,9 @@ std::optional<int> Auswahl_treffen(Umgebung& umgebung, QWidget* eltern, const QS
 
     auto* rollbereich = Anlegen<QScrollArea>(&dialog, name + QStringLiteral("_Liste"));
     rollbereich->setFrameShape(QFrame::NoFrame);
+    // The list only holds the choices: the keys belong to them, so that an
+    // arrow key moves the choice, not the list.
+    rollbereich->setFocusPolicy(Qt::NoFocus);
     rollbereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Platzieren(rollbereich, s, 16, liste_oben, Breite - 32, liste);
     auto* innen = new QWidget;
@@ -61,7 +64,15 @@ std::optional<int> Auswahl_treffen(Umgebung& umgebung, QWidget* eltern, const QS
         erklaerung->setText(eintraege[i].Erklaerung);
         erklaerung->setBuddy(knopf);
         Platzieren(erklaerung, s, 24, oben + Wahlzeile, breite - 24, Erklaerungszeile);
+        // An entry chosen with the arrow keys comes into view with its
+        // explanation, also where the list scrolls.
+        QObject::connect(knopf, &QRadioButton::toggled, rollbereich, [=](bool gewaehlt) {
+            if (gewaehlt)
+                rollbereich->ensureWidgetVisible(knopf, 0, Skaliert(Erklaerungszeile + 4, s));
+        });
     }
+    if (QAbstractButton* erster = gruppe->button(0))
+        erster->setFocus();
     innen->setFixedSize(Skaliert(breite, s), Skaliert(je_eintrag * int(eintraege.size()), s));
     rollbereich->setWidget(innen);
 

@@ -8,6 +8,7 @@
 #include "moodlehilfen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -145,6 +146,29 @@ void Test_Moodlefenster::Export_ohne_Datei()
 // The guard, the category chosen of two, the questions not taken listed,
 // the topic proposed from the category: the set is the category's tasks
 // and counts as unsaved.
+// The choice of form is made with the keyboard alone: the chosen form has
+// the focus when the dialog opens, an arrow key moves to the next one and
+// Return takes it.
+void Test_Moodlefenster::Form_mit_den_Pfeiltasten()
+{
+    Editor_offen p(0);
+    const std::vector<Aufgabentexte> aufgaben = Alle_Muster(4);
+    Satz_setzen(p, aufgaben);
+    QString im_Fokus;
+    p.umgebung.Fensterschritte << [&im_Fokus](QDialog& dialog) {
+        im_Fokus = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    const QString datei = p.ordner.Pfad(u"satz.xml"_qs);
+    p.umgebung.Dateinamen << datei;
+    p.Menue(u"AufgabenfuerMoodleexportieren1"_qs);
+
+    QCOMPARE(im_Fokus, u"Form_Moodle_Form_0"_qs);
+    QCOMPARE(Gelesen(datei), Moodle_Datei(Thema, aufgaben, Moodle_Form(1)));
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
+}
+
 void Test_Moodlefenster::Import_einer_Kategorie()
 {
     Editor_offen p(3);

@@ -11,6 +11,7 @@ private slots:
     void Export_in_jeder_Form();
     void Export_ohne_Datei_data();
     void Export_ohne_Datei();
+    void Form_mit_den_Pfeiltasten();
     void Import_einer_Kategorie();
     void Import_ohne_Aenderung_data();
     void Import_ohne_Aenderung();

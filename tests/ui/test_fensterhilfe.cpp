@@ -4,6 +4,7 @@
 #include "laufendes_programm.h"
 #include "testlauf.h"
 #include "ui/hintergrundbild.h"
+#include "ui/auswahldialog.h"
 #include "ui/fensterbau.h"
 #include "ui/meldungsfenster.h"
 #include "ui/panelrahmen.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QPainter>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QStyle>
 #include <qdrawutil.h>
@@ -61,6 +64,7 @@ private slots:
     void Hauptfenster_skaliert_data();
     void Hauptfenster_skaliert();
     void Hauptfenster_nach_dem_wahren_Rahmen();
+    void Auswahl_mit_den_Pfeiltasten();
     void Panelrahmen_wie_das_Toolkit_data();
     void Panelrahmen_wie_das_Toolkit();
     void Panel_sieht_aus_wie_im_Toolkit();
@@ -295,6 +299,36 @@ void Test_Fensterhilfe::Hauptfenster_nach_dem_wahren_Rahmen()
     }
     QTRY_COMPARE(Masse(neu_eingepasst), Masse(eingepasst));
     QVERIFY(geschaetzt.Unerwartet.isEmpty());
+}
+
+// A choice among more entries than the dialog shows at once, made with the
+// keyboard alone: the first entry has the focus, each arrow key chooses the
+// next, which comes into view with its explanation, and Return takes it.
+void Test_Fensterhilfe::Auswahl_mit_den_Pfeiltasten()
+{
+    Laufendes_Programm p;
+    std::vector<Auswahl_Eintrag> eintraege;
+    for (int i = 0; i < 12; ++i)
+        eintraege.push_back({QStringLiteral("Kategorie %1").arg(i), QStringLiteral("%1 Fragen").arg(i + 3)});
+    QString im_Fokus;
+    bool immer_zu_sehen = true;
+    p.umgebung.Fensterschritte << [&](QDialog& dialog) {
+        im_Fokus = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
+        auto* liste = dialog.findChild<QScrollArea*>(QStringLiteral("Wahl_Liste"));
+        for (int i = 1; i <= 10; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            auto* erklaerung = dialog.findChild<QLabel*>(QStringLiteral("Wahl_Erklaerung_%1").arg(i));
+            const QRect ort(erklaerung->mapTo(liste->viewport(), QPoint(0, 0)), erklaerung->size());
+            immer_zu_sehen = immer_zu_sehen && liste->viewport()->rect().contains(ort);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    const std::optional<int> wahl = Auswahl_treffen(p.umgebung, &p.Hauptfenster(), QStringLiteral("Wahl"),
+                                                    QStringLiteral("Kategorie"), QStringLiteral("Welche?"), eintraege);
+    QCOMPARE(im_Fokus, QStringLiteral("Wahl_0"));
+    QVERIFY(immer_zu_sehen);
+    QCOMPARE(wahl, std::optional<int>(10));
+    QVERIFY(p.umgebung.Unerwartet.isEmpty());
 }
 
 void Test_Fensterhilfe::Panelrahmen_wie_das_Toolkit_data()
