@@ -86,22 +86,31 @@ private:
 };
 
 // The program's style, but a panel's bevel is filled in as rectangles where
-// they give the same pixels.
+// they give the same pixels. Only the toolkit's own styles draw a panel as
+// the shaded lines the rectangles copy; a desktop's style keeps its own look.
 class Panelstil : public QProxyStyle {
 public:
-    Panelstil() : QProxyStyle(Stil_des_Programms()) {}
+    Panelstil()
+        : QProxyStyle(Stil_des_Programms()),
+          m_schattierte_Linien(baseStyle()->name() == QLatin1String("fusion")
+                               || baseStyle()->name() == QLatin1String("windows"))
+    {
+    }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* maler,
                      const QWidget* widget) const override
     {
         const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        if (element == CE_ShapedFrame && rahmen && rahmen->frameShape == QFrame::Panel
+        if (m_schattierte_Linien && element == CE_ShapedFrame && rahmen && rahmen->frameShape == QFrame::Panel
             && (rahmen->state & (State_Sunken | State_Raised))
             && Panelrahmen_zeichnen(*maler, rahmen->rect, rahmen->palette, rahmen->state & State_Sunken,
                                     rahmen->lineWidth))
             return;
         QProxyStyle::drawControl(element, option, maler, widget);
     }
+
+private:
+    const bool m_schattierte_Linien;
 };
 
 QStyle* Stil_der_Panels()
