@@ -63,9 +63,9 @@ quint32 Le(const QByteArray& bytes, qsizetype stelle, int laenge)
 // The quick reader spends most of its time on 24-bit rows. Where the
 // processor can shuffle bytes (nearly every x86 processor since 2006), four
 // pixels go at once: one shuffle spreads twelve bytes into four words, the
-// opaque alpha is put in and the transparent colour cleared. The pixels it
-// leaves, at least the last five of a row, go the plain way, so that no load
-// of sixteen bytes reads past the row's twelve-byte groups.
+// opaque alpha is put in and the transparent colour cleared. The last two
+// to five pixels of a row go the plain way, so that no load of sixteen bytes
+// reads past the row's end.
 #if defined(__x86_64__) || defined(__i386__)
 __attribute__((target("ssse3"))) int Zeile_24_gebuendelt(const unsigned char* quelle, QRgb* ziel, int breite,
                                                          QRgb schluessel)

@@ -9,8 +9,8 @@ class QPalette;
 // a sunken panel is dark above and on the left and light below and on the
 // right, a raised one the other way round. It is filled in as rectangles,
 // pixel for pixel where the toolkit's shaded panel draws lines: a line costs
-// the toolkit about forty thousand instructions, a rectangle a few hundred,
-// and the main window draws ten panels at every start.
+// the toolkit about forty thousand instructions, a rectangle about ten
+// thousand, and the main window draws ten panels at every start.
 //
 // The rectangles give the toolkit's pixels where one pixel is one device
 // pixel and the painter only moves, draws sharp edges and has room for the
