@@ -1,18 +1,15 @@
 #include "ui/qt_umgebung.h"
 
-#include "ui/drucker_flaeche.h"
+#include "ui/druckmodul.h"
 #include "ui/ersetzen_fragen.h"
 #include "ui/meldungsfenster.h"
-#include "ui/seitenansicht.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QMainWindow>
-#include <QPrinter>
 #include <QScreen>
 #include <chrono>
 
@@ -122,18 +119,16 @@ std::optional<QColor> Qt_Umgebung::Farbe_waehlen(QWidget* eltern, const QColor& 
 
 void Qt_Umgebung::Drucken(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck)
 {
+    const Druckmodul& modul = Druckmodul_des_Programms();
     const Offen offen(*this);
-    if (!dialog.Drucker)
-        dialog.Drucker = Neuer_Drucker();
-    QPrintDialog druckdialog(dialog.Drucker.get(), eltern);
-    if (druckdialog.exec() == QDialog::Accepted)
-        Drucken_auf(*dialog.Drucker, ausdruck);
+    modul.Drucken(eltern, dialog, ausdruck);
 }
 
 void Qt_Umgebung::Seitenansicht(QWidget* eltern, Druckdialog& dialog, const Ausdruck& ausdruck)
 {
+    const Druckmodul& modul = Druckmodul_des_Programms();
     const Offen offen(*this);
-    Seitenansicht_zeigen(eltern, dialog, ausdruck);
+    modul.Seitenansicht(eltern, dialog, ausdruck);
 }
 
 int Qt_Umgebung::Modal_zeigen(QDialog& fenster)

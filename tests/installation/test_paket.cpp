@@ -72,8 +72,10 @@ void Test_Paket::Gebaut_geprueft_und_entpackt_gestartet()
     QCOMPARE(felder.value("Priority"), QStringLiteral("optional"));
     QVERIFY2(QRegularExpression(QStringLiteral("^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$")).match(felder.value("Maintainer")).hasMatch(),
              qPrintable(felder.value("Maintainer")));
-    // The libraries the program links, as dpkg-shlibdeps found them.
-    for (const char* bibliothek : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libsodium23", "libcsv3"})
+    // The libraries the program and its print module link, as
+    // dpkg-shlibdeps found them; the password hashing and the CSV library are
+    // linked in.
+    for (const char* bibliothek : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6"})
         QVERIFY2(felder.value("Depends").contains(QRegularExpression(QStringLiteral("(^|, )%1 \\(>= ").arg(bibliothek))),
                  qPrintable(felder.value("Depends")));
     QVERIFY(felder.value("Recommends").contains(QStringLiteral("xdg-utils")));
@@ -116,6 +118,7 @@ void Test_Paket::Gebaut_geprueft_und_entpackt_gestartet()
         QVERIFY2(mitglied.contains(ar_mittag), qPrintable(mitglied));
     QStringList erwartet = {"./usr/bin/tessaro",
                             "./usr/libexec/tessaro/tessaro",
+                            "./usr/libexec/tessaro/tessaro_drucken.so",
                             "./usr/share/applications/org.tessaro.Tessaro.desktop",
                             "./usr/share/doc-base/tessaro-einfuehrung",
                             "./usr/share/doc/tessaro/Tessaro_Einfuehrung.html",

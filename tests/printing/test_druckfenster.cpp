@@ -9,10 +9,12 @@
 #include "printing/aufgabensatz_druck.h"
 #include "printing/tform_dat_dr_einstellung.h"
 #include "ui/drucker_flaeche.h"
+#include "ui/druckmodul.h"
 #include "ui/qt_umgebung.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
@@ -561,4 +563,39 @@ void Test_Druckfenster::Seitenansicht_des_Systems_gedruckt()
 
     drucken_nach(ordner.Pfad(QStringLiteral("fehlt/vorschau.pdf")));
     QVERIFY_THROWS_EXCEPTION(Standardfehler, Qt_Umgebung().Seitenansicht(nullptr, dialog, Fuenfzehn_Aufgaben));
+}
+
+// The seam loads the print module beside the program (for the tests, a copy
+// beside the test), once. A module missing, a file that is none and a library
+// without the entry of this version are refused as a file error, and a later
+// printout tries again.
+void Test_Druckfenster::Druckmodul_fehlt_oder_fremd()
+{
+    const Druckmodul& modul = Druckmodul_des_Programms();
+    QVERIFY(modul.Drucken && modul.Seitenansicht);
+    QCOMPARE(&Druckmodul_des_Programms(), &modul);
+
+    Testordner ordner;
+    ordner.Schreiben(QStringLiteral("tessaro_drucken.so"), "kein Modul");
+    const QString keins = ordner.Pfad(QStringLiteral("tessaro_drucken.so"));
+    const QString fremd = QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+    QVERIFY(QFile::exists(fremd));
+    const struct {
+        QString datei;
+        Standardfehler::Art art;
+    } faelle[] = {{ordner.Pfad(QStringLiteral("fehlt.so")), Standardfehler::Art::Nicht_gefunden},
+                  {keins, Standardfehler::Art::Beschaedigt},
+                  {fremd, Standardfehler::Art::Beschaedigt}};
+    for (const auto& fall : faelle) {
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            try {
+                Druckmodul_laden(fall.datei);
+                QFAIL(qPrintable(fall.datei));
+            } catch (const Standardfehler& fehler) {
+                QCOMPARE(fehler.art(), fall.art);
+                if (fall.art == Standardfehler::Art::Beschaedigt)
+                    QVERIFY2(fehler.Meldungstext().contains(fall.datei), qPrintable(fehler.Meldungstext()));
+            }
+        }
+    }
 }

@@ -3,7 +3,8 @@
 #include <QObject>
 
 // The print settings window, the print entries and print previews of the
-// windows, and the system's print preview behind the seam.
+// windows, and the system's print preview behind the seam, in the module the
+// seam loads at the first printout.
 class Test_Druckfenster : public QObject {
     Q_OBJECT
 private slots:
@@ -21,4 +22,5 @@ private slots:
     void Seitenansicht_der_Ergebnisse();
     void Seitenansicht_des_Systems_geschlossen();
     void Seitenansicht_des_Systems_gedruckt();
+    void Druckmodul_fehlt_oder_fremd();
 };
