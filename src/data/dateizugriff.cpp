@@ -69,9 +69,14 @@ qsizetype Lesedatei::Lesen_in(char* ziel, qsizetype anzahl)
 QByteArray Lesedatei::Lesen(qsizetype anzahl)
 {
     QByteArray puffer(anzahl, Qt::Uninitialized);
-    if (Lesen_in(puffer.data(), anzahl) < anzahl)
-        throw Standardfehler::Dateiende();
+    Lesen(puffer.data(), anzahl);
     return puffer;
+}
+
+void Lesedatei::Lesen(char* ziel, qsizetype anzahl)
+{
+    if (Lesen_in(ziel, anzahl) < anzahl)
+        throw Standardfehler::Dateiende();
 }
 
 QByteArray Lesedatei::Rest_lesen(qsizetype hoechstens)

@@ -20,6 +20,9 @@ public:
     // Exactly `anzahl` bytes from the current position; fewer left in the
     // file throw Dateiende.
     QByteArray Lesen(qsizetype anzahl);
+    // The same into the caller's memory, which a reader in blocks keeps from
+    // one block to the next.
+    void Lesen(char* ziel, qsizetype anzahl);
     // Whatever is left, at most `hoechstens` bytes. Read, never mapped: a
     // file that another machine shortens on a shared folder gives what it
     // still holds, where a mapping would end the process at a missing page.

@@ -10,6 +10,7 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
+#include <optional>
 #include <random>
 
 QString Hintergrundbild_Datei(int w)
@@ -28,11 +29,7 @@ QImage Hintergrundbild_fuer(int bildschirmbreite)
     const QString datei = Hintergrundbild_Datei(bildschirmbreite);
     if (datei.isEmpty())
         return {};
-    constexpr qsizetype Hoechstens = 64 * 1024 * 1024;
-    const QImage bild = Hintergrundbild_lesen(Lesedatei(datei).Rest_lesen(Hoechstens));
-    if (bild.isNull())
-        throw Standardfehler::Beschaedigt(datei);
-    return bild;
+    return Hintergrundbild_aus_Datei(datei);
 }
 
 QImage Transparent_machen(const QImage& bild)
@@ -96,83 +93,186 @@ int Zeile_24_vorweg(const unsigned char*, QRgb*, int, QRgb)
 }
 #endif
 
-} // namespace
+// No picture file of the program is near this size; a larger one is taken
+// for damaged rather than read into memory.
+constexpr qsizetype Hoechstens = 64 * 1024 * 1024;
 
-// An uncompressed bitmap of 24 or 32 bits a pixel with the plain 40-byte header.
-QImage Einfaches_Bitmap_lesen(const QByteArray& bmp)
+// Where the rows of an uncompressed bitmap of 24 or 32 bits a pixel with the
+// plain 40-byte header lie in its file.
+struct Bitmap_Aufbau {
+    static constexpr qsizetype Kopf = 14 + 40;
+    int breite = 0;
+    int hoehe = 0;
+    bool von_oben = false; // a negative height in the header: the top row first
+    int je_pixel = 0;
+    qint64 schritt = 0; // the bytes of a row, padded to four
+    qint64 anfang = 0;  // where the rows begin
+
+    // The row of the picture that a row of the file holds.
+    int Bildzeile(int dateizeile) const { return von_oben ? dateizeile : hoehe - 1 - dateizeile; }
+};
+
+// The rows of such a bitmap from its first Kopf bytes, or nothing for any
+// other file, or for one whose rows would not all lie in its `dateigroesse`
+// bytes (or in the size its own header gives).
+std::optional<Bitmap_Aufbau> Aufbau_lesen(const QByteArray& kopf, qint64 dateigroesse)
 {
-    constexpr qsizetype Dateikopf = 14, Infokopf = 40;
     constexpr qint64 Groesste_Seite = 20000;
-    if (bmp.size() < Dateikopf + Infokopf || !bmp.startsWith("BM") || Le(bmp, 14, 4) != Infokopf)
-        return {};
-    const auto breite = qint32(Le(bmp, 18, 4));
-    const auto hoehe_roh = qint32(Le(bmp, 22, 4));
-    const int bits = int(Le(bmp, 28, 2));
-    if (Le(bmp, 26, 2) != 1 || Le(bmp, 30, 4) != 0 || (bits != 24 && bits != 32))
-        return {};
-    const bool von_oben = hoehe_roh < 0;
-    const qint64 hoehe = von_oben ? -qint64(hoehe_roh) : hoehe_roh;
-    if (breite <= 0 || breite > Groesste_Seite || hoehe <= 0 || hoehe > Groesste_Seite)
-        return {};
-    const qint64 schritt = (qint64(breite) * bits + 31) / 32 * 4;
-    const qint64 anfang = Le(bmp, 10, 4);
-    if (anfang < Dateikopf + Infokopf || anfang + schritt * hoehe > bmp.size())
-        return {};
+    if (kopf.size() < Bitmap_Aufbau::Kopf || !kopf.startsWith("BM") || Le(kopf, 14, 4) != 40)
+        return std::nullopt;
+    // A bitmap shorter than the size its header gives was cut short, or is
+    // being copied onto a shared folder right now.
+    if (Le(kopf, 2, 4) > quint64(dateigroesse))
+        return std::nullopt;
+    Bitmap_Aufbau a;
+    a.breite = qint32(Le(kopf, 18, 4));
+    const auto hoehe_roh = qint32(Le(kopf, 22, 4));
+    const int bits = int(Le(kopf, 28, 2));
+    if (Le(kopf, 26, 2) != 1 || Le(kopf, 30, 4) != 0 || (bits != 24 && bits != 32))
+        return std::nullopt;
+    a.von_oben = hoehe_roh < 0;
+    const qint64 hoehe = a.von_oben ? -qint64(hoehe_roh) : hoehe_roh;
+    if (a.breite <= 0 || a.breite > Groesste_Seite || hoehe <= 0 || hoehe > Groesste_Seite)
+        return std::nullopt;
+    a.hoehe = int(hoehe);
+    a.je_pixel = bits / 8;
+    a.schritt = (qint64(a.breite) * bits + 31) / 32 * 4;
+    a.anfang = Le(kopf, 10, 4);
+    if (a.anfang < Bitmap_Aufbau::Kopf || a.anfang + a.schritt * hoehe > dateigroesse)
+        return std::nullopt;
+    return a;
+}
 
-    QImage bild(breite, int(hoehe), QImage::Format_ARGB32_Premultiplied);
+// The colour of a row's first pixel, which in the bottom row names the
+// transparent colour.
+QRgb Erste_Farbe(const unsigned char* zeile)
+{
+    return qRgb(zeile[2], zeile[1], zeile[0]);
+}
+
+// One row of the file into its row of the picture, made transparent.
+void Zeile_uebertragen(const Bitmap_Aufbau& a, const unsigned char* quelle, QRgb* ziel, QRgb schluessel)
+{
+    auto setzen = [schluessel](QRgb* pixel, quint32 blau_gruen_rot) {
+        const QRgb farbe = blau_gruen_rot | 0xff000000u;
+        *pixel = farbe == schluessel ? 0 : farbe;
+    };
+    int x = 0;
+    // Without the shuffle, and for the row's last pixels: four 24-bit pixels
+    // are three little-endian words, which takes half the work of putting
+    // each together byte by byte.
+    if (a.je_pixel == 3) {
+        x = Zeile_24_vorweg(quelle, ziel, a.breite, schluessel);
+        quelle += 3 * x;
+        for (; x + 4 <= a.breite; x += 4, quelle += 12) {
+            const quint32 w[3] = {qFromLittleEndian<quint32>(quelle), qFromLittleEndian<quint32>(quelle + 4),
+                                  qFromLittleEndian<quint32>(quelle + 8)};
+            setzen(ziel + x, w[0] & 0xffffff);
+            setzen(ziel + x + 1, (w[0] >> 24 | w[1] << 8) & 0xffffff);
+            setzen(ziel + x + 2, (w[1] >> 16 | w[2] << 16) & 0xffffff);
+            setzen(ziel + x + 3, w[2] >> 8);
+        }
+    }
+    for (; x < a.breite; ++x, quelle += a.je_pixel)
+        setzen(ziel + x, quint32(quelle[2]) << 16 | quint32(quelle[1]) << 8 | quelle[0]);
+}
+
+QRgb* Bildzeile(QImage& bild, int y)
+{
+    return reinterpret_cast<QRgb*>(bild.scanLine(y));
+}
+
+// Such a bitmap read from its file in blocks of rows into one buffer, which
+// spares the memory of the whole file: a new page of memory costs far more
+// than the reading of it, at start-up a few milliseconds for the picture's
+// file. A null image for any other file; a file cut short or written anew
+// while it is read (a copy onto a shared folder) throws Dateiende, so that no
+// picture is made of the rows of two files.
+QImage In_Bloecken_lesen(Lesedatei& datei)
+{
+    const Lesedatei::Stand vorher = datei.Jetziger_Stand();
+    if (vorher.groesse < Bitmap_Aufbau::Kopf || vorher.groesse > Hoechstens)
+        return {};
+    const std::optional<Bitmap_Aufbau> a = Aufbau_lesen(datei.Lesen(Bitmap_Aufbau::Kopf), vorher.groesse);
+    if (!a)
+        return {};
+    QImage bild(a->breite, a->hoehe, QImage::Format_ARGB32_Premultiplied);
     if (bild.isNull())
         return {};
-    const int je_pixel = bits / 8;
-    auto zeile_der_datei = [&](qint64 y) {
-        return reinterpret_cast<const unsigned char*>(bmp.constData() + anfang + schritt * (von_oben ? y : hoehe - 1 - y));
-    };
-    const unsigned char* unten = zeile_der_datei(hoehe - 1);
-    const QRgb schluessel = qRgb(unten[2], unten[1], unten[0]);
-    auto setzen = [schluessel](QRgb* ziel, quint32 blau_gruen_rot) {
-        const QRgb farbe = blau_gruen_rot | 0xff000000u;
-        *ziel = farbe == schluessel ? 0 : farbe;
-    };
-    for (qint64 y = 0; y < hoehe; ++y) {
-        const unsigned char* quelle = zeile_der_datei(y);
-        auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(int(y)));
-        int x = 0;
-        // Without the shuffle, and for the row's last pixels: four 24-bit
-        // pixels are three little-endian words, which takes half the work of
-        // putting each together byte by byte.
-        if (je_pixel == 3) {
-            x = Zeile_24_vorweg(quelle, ziel, breite, schluessel);
-            quelle += 3 * x;
-            for (; x + 4 <= breite; x += 4, quelle += 12) {
-                const quint32 w[3] = {qFromLittleEndian<quint32>(quelle), qFromLittleEndian<quint32>(quelle + 4),
-                                      qFromLittleEndian<quint32>(quelle + 8)};
-                setzen(ziel + x, w[0] & 0xffffff);
-                setzen(ziel + x + 1, (w[0] >> 24 | w[1] << 8) & 0xffffff);
-                setzen(ziel + x + 2, (w[1] >> 16 | w[2] << 16) & 0xffffff);
-                setzen(ziel + x + 3, w[2] >> 8);
-            }
-        }
-        for (; x < breite; ++x, quelle += je_pixel)
-            setzen(ziel + x, quint32(quelle[2]) << 16 | quint32(quelle[1]) << 8 | quelle[0]);
+    constexpr qint64 Block = 64 * 1024;
+    const int je_block = int(std::max<qint64>(1, Block / a->schritt));
+    QByteArray puffer(a->schritt * je_block, Qt::Uninitialized);
+    const auto* zeilen = reinterpret_cast<const unsigned char*>(puffer.constData());
+
+    // The bottom row first, for the transparent colour.
+    const int unten = a->von_oben ? a->hoehe - 1 : 0;
+    datei.Springen(a->anfang + a->schritt * unten);
+    datei.Lesen(puffer.data(), a->schritt);
+    const QRgb schluessel = Erste_Farbe(zeilen);
+
+    datei.Springen(a->anfang);
+    for (int erste = 0; erste < a->hoehe; erste += je_block) {
+        const int anzahl = std::min(je_block, a->hoehe - erste);
+        datei.Lesen(puffer.data(), a->schritt * anzahl);
+        for (int i = 0; i < anzahl; ++i)
+            Zeile_uebertragen(*a, zeilen + a->schritt * i, Bildzeile(bild, a->Bildzeile(erste + i)), schluessel);
     }
+    if (datei.Jetziger_Stand() != vorher)
+        throw Standardfehler::Dateiende();
+    return bild;
+}
+
+} // namespace
+
+QImage Einfaches_Bitmap_lesen(const QByteArray& bmp)
+{
+    const std::optional<Bitmap_Aufbau> a = Aufbau_lesen(bmp.left(Bitmap_Aufbau::Kopf), bmp.size());
+    if (!a)
+        return {};
+    QImage bild(a->breite, a->hoehe, QImage::Format_ARGB32_Premultiplied);
+    if (bild.isNull())
+        return {};
+    const auto* zeilen = reinterpret_cast<const unsigned char*>(bmp.constData() + a->anfang);
+    const QRgb schluessel = Erste_Farbe(zeilen + a->schritt * (a->von_oben ? a->hoehe - 1 : 0));
+    for (int dateizeile = 0; dateizeile < a->hoehe; ++dateizeile)
+        Zeile_uebertragen(*a, zeilen + a->schritt * dateizeile, Bildzeile(bild, a->Bildzeile(dateizeile)), schluessel);
     return bild;
 }
 
 QImage Hintergrundbild_lesen(const QByteArray& bmp)
 {
-    // A bitmap shorter than the size its header gives was cut short, or is
-    // being copied onto a shared folder right now. The toolkit's reader would
-    // still make a picture of it and leave the missing rows as its memory
-    // held them; it is damaged instead.
-    constexpr qsizetype Dateigroesse_bis = 6;
-    if (bmp.size() >= Dateigroesse_bis && Le(bmp, 2, 4) > quint64(bmp.size()))
-        return {};
     const QImage schnell = Einfaches_Bitmap_lesen(bmp);
     if (!schnell.isNull())
         return schnell;
+    // A bitmap shorter than the size its header gives: the toolkit's reader
+    // would still make a picture of it and leave the missing rows as its
+    // memory held them; it is damaged instead.
+    constexpr qsizetype Dateigroesse_bis = 6;
+    if (bmp.size() >= Dateigroesse_bis && Le(bmp, 2, 4) > quint64(bmp.size()))
+        return {};
     QImage bild;
     if (!bild.loadFromData(bmp, "BMP"))
         return {};
     return Transparent_machen(bild);
+}
+
+QImage Hintergrundbild_aus_Datei(const QString& datei)
+{
+    Lesedatei lesen(datei);
+    QImage bild;
+    try {
+        bild = In_Bloecken_lesen(lesen);
+        if (bild.isNull()) {
+            lesen.Springen(0);
+            bild = Hintergrundbild_lesen(lesen.Rest_lesen(Hoechstens));
+        }
+    } catch (const Standardfehler& fehler) {
+        if (fehler.art() != Standardfehler::Art::Dateiende)
+            throw;
+    }
+    if (bild.isNull())
+        throw Standardfehler::Beschaedigt(datei);
+    return bild;
 }
 
 QImage Hintergrundbild_zeichnen(int breite, int hoehe)

@@ -464,12 +464,22 @@ void Test_Fensterhilfe::Bitmap_lesen_data()
     bmp32[28] = 32;
     qToLittleEndian<quint32>(quint32(bmp32.size()), bmp32.data() + 2);
     QTest::newRow("32 Bit") << bmp32 << true;
-    QByteArray von_oben = bmp24.left(54);
-    for (int y = 36; y >= 0; --y)
-        von_oben += bmp24.mid(54 + y * schritt24, schritt24);
-    qToLittleEndian<qint32>(-37, von_oben.data() + 22);
-    QTest::newRow("von oben nach unten") << von_oben << true;
+    // The same rows the other way round.
+    auto von_oben = [](const QByteArray& bmp, int breite, int hoehe) {
+        const int schritt = (breite * 3 + 3) / 4 * 4;
+        QByteArray umgekehrt = bmp.left(54);
+        for (int y = hoehe - 1; y >= 0; --y)
+            umgekehrt += bmp.mid(54 + y * schritt, schritt);
+        qToLittleEndian<qint32>(-hoehe, umgekehrt.data() + 22);
+        return umgekehrt;
+    };
+    QTest::newRow("von oben nach unten") << von_oben(bmp24, 61, 37) << true;
     QTest::newRow("Farbtabelle") << Als_Bitmap(bild.convertToFormat(QImage::Format_Indexed8)) << false;
+    // Read from a file in blocks of 64 KiB: a picture of many blocks, whose
+    // last block holds fewer rows, and whose rows do not divide a block.
+    const QByteArray hoch = Als_Bitmap(Hintergrundbild_zeichnen(301, 900)); // rows of 904 bytes
+    QTest::newRow("viele Blöcke") << hoch << true;
+    QTest::newRow("viele Blöcke, von oben") << von_oben(hoch, 301, 900) << true;
 }
 
 // The quick reader of the pictures that come with the program sees what the
@@ -491,6 +501,22 @@ void Test_Fensterhilfe::Bitmap_lesen()
     QCOMPARE(gelesen.size(), erwartet.size());
     QCOMPARE(gelesen, erwartet);
     QVERIFY(Hintergrundbild_lesen("BM kein Bild").isNull());
+
+    // The same from a file, which the quick reader reads in blocks; cut
+    // short by a byte, or with a header only, it is damaged.
+    Testordner ordner;
+    ordner.Schreiben(QStringLiteral("bild.bmp"), bmp);
+    QCOMPARE(Hintergrundbild_aus_Datei(QStringLiteral("bild.bmp")).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             erwartet);
+    for (const QByteArray& kurz : {bmp.chopped(1), bmp.left(54)}) {
+        ordner.Schreiben(QStringLiteral("kurz.bmp"), kurz);
+        try {
+            Hintergrundbild_aus_Datei(QStringLiteral("kurz.bmp"));
+            QFAIL("ein gekürztes Bild gelesen");
+        } catch (const Standardfehler& fehler) {
+            QCOMPARE(fehler.art(), Standardfehler::Art::Beschaedigt);
+        }
+    }
 }
 
 void Test_Fensterhilfe::Hintergrundbild_im_Hauptfenster_data()
