@@ -10,8 +10,11 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
+#include <cstdlib>
 #include <optional>
 #include <random>
+
+#include <sys/mman.h>
 
 QString Hintergrundbild_Datei(int w)
 {
@@ -177,6 +180,27 @@ void Zeile_uebertragen(const Bitmap_Aufbau& a, const unsigned char* quelle, QRgb
         setzen(ziel + x, quint32(quelle[2]) << 16 | quint32(quelle[1]) << 8 | quelle[0]);
 }
 
+// An empty picture for the reader. A large one is laid in memory that the
+// system may give in huge pages: every page of new memory costs a fault when
+// it is first written, on the development machine some 10 microseconds, and
+// the picture of 800 pixels took 470 of them at each start, where one huge
+// page of 2 MiB takes one. Where the system gives none, it is ordinary memory.
+QImage Leeres_Bild(int breite, int hoehe)
+{
+    constexpr QImage::Format Format = QImage::Format_ARGB32_Premultiplied;
+    constexpr size_t Grosse_Seite = 2 * 1024 * 1024;
+    const size_t zeile = size_t(breite) * sizeof(QRgb);
+    const size_t bytes = zeile * size_t(hoehe);
+    if (bytes < Grosse_Seite / 2)
+        return QImage(breite, hoehe, Format);
+    const size_t aufgerundet = (bytes + Grosse_Seite - 1) / Grosse_Seite * Grosse_Seite;
+    void* speicher = std::aligned_alloc(Grosse_Seite, aufgerundet);
+    if (!speicher)
+        return {};
+    ::madvise(speicher, aufgerundet, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(speicher), breite, hoehe, qsizetype(zeile), Format, std::free, speicher);
+}
+
 QRgb* Bildzeile(QImage& bild, int y)
 {
     return reinterpret_cast<QRgb*>(bild.scanLine(y));
@@ -196,7 +220,7 @@ QImage In_Bloecken_lesen(Lesedatei& datei)
     const std::optional<Bitmap_Aufbau> a = Aufbau_lesen(datei.Lesen(Bitmap_Aufbau::Kopf), vorher.groesse);
     if (!a)
         return {};
-    QImage bild(a->breite, a->hoehe, QImage::Format_ARGB32_Premultiplied);
+    QImage bild = Leeres_Bild(a->breite, a->hoehe);
     if (bild.isNull())
         return {};
     constexpr qint64 Block = 64 * 1024;
@@ -229,7 +253,7 @@ QImage Einfaches_Bitmap_lesen(const QByteArray& bmp)
     const std::optional<Bitmap_Aufbau> a = Aufbau_lesen(bmp.left(Bitmap_Aufbau::Kopf), bmp.size());
     if (!a)
         return {};
-    QImage bild(a->breite, a->hoehe, QImage::Format_ARGB32_Premultiplied);
+    QImage bild = Leeres_Bild(a->breite, a->hoehe);
     if (bild.isNull())
         return {};
     const auto* zeilen = reinterpret_cast<const unsigned char*>(bmp.constData() + a->anfang);
