@@ -9,6 +9,9 @@
 
 #include <cerrno>
 
+#define TESSARO_DRUCKMODUL_TEXT(name) #name
+#define TESSARO_DRUCKMODUL_NAME(name) TESSARO_DRUCKMODUL_TEXT(name)
+
 const Druckmodul& Druckmodul_laden(const QString& datei)
 {
     // A module once loaded is never unloaded: printers made by it live on in

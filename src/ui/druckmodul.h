@@ -20,8 +20,6 @@ struct Druckmodul {
 // build names it after the version (TESSARO_DRUCKMODUL_EINTRAG, e.g.
 // tessaro_druckmodul_2_0), so that a program never takes a module of another
 // version, as after an update installed while the program runs.
-#define TESSARO_DRUCKMODUL_TEXT(name) #name
-#define TESSARO_DRUCKMODUL_NAME(name) TESSARO_DRUCKMODUL_TEXT(name)
 
 // The module in the file, loaded at the first call for that file. Throws
 // Standardfehler when the file is missing ("Datei nicht gefunden") or is no

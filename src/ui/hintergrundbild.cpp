@@ -113,6 +113,9 @@ struct Bitmap_Aufbau {
 
     // The row of the picture that a row of the file holds.
     int Bildzeile(int dateizeile) const { return von_oben ? dateizeile : hoehe - 1 - dateizeile; }
+    // The row of the file with the picture's bottom row, whose first pixel
+    // names the transparent colour.
+    int Unterste_Dateizeile() const { return von_oben ? hoehe - 1 : 0; }
 };
 
 // The rows of such a bitmap from its first Kopf bytes, or nothing for any
@@ -146,8 +149,7 @@ std::optional<Bitmap_Aufbau> Aufbau_lesen(const QByteArray& kopf, qint64 dateigr
     return a;
 }
 
-// The colour of a row's first pixel, which in the bottom row names the
-// transparent colour.
+// The colour of a row's first pixel.
 QRgb Erste_Farbe(const unsigned char* zeile)
 {
     return qRgb(zeile[2], zeile[1], zeile[0]);
@@ -229,8 +231,7 @@ QImage In_Bloecken_lesen(Lesedatei& datei)
     const auto* zeilen = reinterpret_cast<const unsigned char*>(puffer.constData());
 
     // The bottom row first, for the transparent colour.
-    const int unten = a->von_oben ? a->hoehe - 1 : 0;
-    datei.Springen(a->anfang + a->schritt * unten);
+    datei.Springen(a->anfang + a->schritt * a->Unterste_Dateizeile());
     datei.Lesen(puffer.data(), a->schritt);
     const QRgb schluessel = Erste_Farbe(zeilen);
 
@@ -257,7 +258,7 @@ QImage Einfaches_Bitmap_lesen(const QByteArray& bmp)
     if (bild.isNull())
         return {};
     const auto* zeilen = reinterpret_cast<const unsigned char*>(bmp.constData() + a->anfang);
-    const QRgb schluessel = Erste_Farbe(zeilen + a->schritt * (a->von_oben ? a->hoehe - 1 : 0));
+    const QRgb schluessel = Erste_Farbe(zeilen + a->schritt * a->Unterste_Dateizeile());
     for (int dateizeile = 0; dateizeile < a->hoehe; ++dateizeile)
         Zeile_uebertragen(*a, zeilen + a->schritt * dateizeile, Bildzeile(bild, a->Bildzeile(dateizeile)), schluessel);
     return bild;

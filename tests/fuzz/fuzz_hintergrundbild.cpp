@@ -1,5 +1,6 @@
 // Any bytes as a background picture: the quick reader never reads outside the
-// bytes, and what it reads is what the toolkit's reader sees, made transparent.
+// bytes, and what it reads is what the toolkit's reader sees, made transparent;
+// read from a file in blocks of rows, the same bytes give the same picture.
 #include "fuzzhilfen.h"
 
 #include "ui/hintergrundbild.h"
@@ -14,5 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     Muss(erwartet.loadFromData(bmp, "BMP"), "was der schnelle Leser liest, liest auch der des Toolkits");
     Muss(Transparent_machen(erwartet).convertToFormat(QImage::Format_ARGB32_Premultiplied) == schnell,
          "beide sehen dasselbe Bild");
+    const QString datei = Als_Datei(QStringLiteral("bild.bmp"), daten, groesse);
+    Muss(Hintergrundbild_aus_Datei(datei) == schnell, "aus der Datei in Blöcken gelesen dasselbe Bild");
     return 0;
 }
