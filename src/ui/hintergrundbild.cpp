@@ -96,6 +96,14 @@ int Zeile_24_vorweg(const unsigned char*, QRgb*, int, QRgb)
 }
 #endif
 
+// A bitmap shorter than the size its header gives (from its first six bytes)
+// was cut short, or is being copied onto a shared folder right now.
+bool Kuerzer_als_angegeben(const QByteArray& kopf, qint64 dateigroesse)
+{
+    constexpr qsizetype Dateigroesse_bis = 6;
+    return kopf.size() >= Dateigroesse_bis && Le(kopf, 2, 4) > quint64(dateigroesse);
+}
+
 // No picture file of the program is near this size; a larger one is taken
 // for damaged rather than read into memory.
 constexpr qsizetype Hoechstens = 64 * 1024 * 1024;
@@ -126,9 +134,7 @@ std::optional<Bitmap_Aufbau> Aufbau_lesen(const QByteArray& kopf, qint64 dateigr
     constexpr qint64 Groesste_Seite = 20000;
     if (kopf.size() < Bitmap_Aufbau::Kopf || !kopf.startsWith("BM") || Le(kopf, 14, 4) != 40)
         return std::nullopt;
-    // A bitmap shorter than the size its header gives was cut short, or is
-    // being copied onto a shared folder right now.
-    if (Le(kopf, 2, 4) > quint64(dateigroesse))
+    if (Kuerzer_als_angegeben(kopf, dateigroesse))
         return std::nullopt;
     Bitmap_Aufbau a;
     a.breite = qint32(Le(kopf, 18, 4));
@@ -269,11 +275,9 @@ QImage Hintergrundbild_lesen(const QByteArray& bmp)
     const QImage schnell = Einfaches_Bitmap_lesen(bmp);
     if (!schnell.isNull())
         return schnell;
-    // A bitmap shorter than the size its header gives: the toolkit's reader
-    // would still make a picture of it and leave the missing rows as its
-    // memory held them; it is damaged instead.
-    constexpr qsizetype Dateigroesse_bis = 6;
-    if (bmp.size() >= Dateigroesse_bis && Le(bmp, 2, 4) > quint64(bmp.size()))
+    // Of a bitmap cut short the toolkit's reader would still make a picture
+    // and leave the missing rows as its memory held them; it is damaged instead.
+    if (Kuerzer_als_angegeben(bmp, bmp.size()))
         return {};
     QImage bild;
     if (!bild.loadFromData(bmp, "BMP"))
